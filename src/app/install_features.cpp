@@ -1,0 +1,7 @@
+#include "app/install_features.h"
+
+namespace quorvale {
+
+void installFeatures(AppRoot&) {}
+
+}  // namespace quorvale

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/client.h"
+#include "platform/clock.h"
+#include "platform/device/network.h"
+
+namespace quorvale::platform {
+
+struct Credentials {
+    std::string game_id;
+    std::string connection_id;
+    std::string access_token;
+};
+
+// The multiplayer backend: docs/protocol.md, spoken over one socket that is opened on demand and again after a loss.
+class Backend {
+public:
+    // `server_url` is the server's http(s) address.
+    Backend(Clock& clock, Network& network, std::string server_url);
+    ~Backend();
+
+    // From now on, a token is sent in the clear only to this machine, unless `trust_network`.
+    void useSecureRequests(bool trust_network);
+
+    void authenticate(const Credentials& credentials, const Owner& owner, Reply<Client> reply);
+};
+
+}  // namespace quorvale::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/client.h"
+#include "platform/device/desktop.h"
+#include "platform/device/network.h"
+
+namespace quorvale::platform {
+
+// The texts of a push message's entries, in order.
+using PushPayload = std::vector<std::string>;
+
+struct InvitationLink {
+    std::string link;
+    std::string application_id;
+    int minimum_version = 0;
+    std::string title;
+    std::string description;
+    std::string image_url;
+    std::string invitation_id;
+};
+
+// Cloud messaging and dynamic links. Both reach the game as launch arguments: a push message as "push:" and a JSON
+// object of entries, an invitation as its long or short link.
+class Cloud {
+public:
+    Cloud(Network& network, Desktop& desktop, std::string link_domain);
+
+    static std::optional<PushPayload> pushPayloadIn(const std::vector<std::string>& arguments);
+    // Calls back, later, only if an argument is an invitation link; a short one is resolved by the server.
+    void findInvitation(const std::vector<std::string>& arguments, const Owner& owner,
+                        std::function<void(const std::string& invitation_id)> found);
+
+    std::string buildLink(const InvitationLink& invitation) const;
+    void shorten(const std::string& long_link, const Owner& owner, Reply<std::string> reply);
+    // Puts the text and the link on the clipboard.
+    void share(const std::string& text, const std::string& link);
+};
+
+}  // namespace quorvale::platform

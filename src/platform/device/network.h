@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/owner.h"
+#include "platform/result.h"
+
+namespace quorvale::platform {
+
+struct WebRequest {
+    std::string url;
+    std::optional<std::string> post_body;  // Nothing makes it a GET.
+    std::size_t max_bytes = 1 << 20;
+};
+
+// A WebSocket of text frames. Destroying it closes it, after which it reports nothing.
+class Socket {
+public:
+    struct Events {
+        std::function<void(const std::string& frame)> received;
+        // It could not be opened, or was closed by the peer or the network. The handler may destroy the socket.
+        std::function<void()> lost;
+    };
+
+    virtual ~Socket() = default;
+
+    // What is sent before the socket has opened waits for it.
+    virtual void send(const std::string& frame) = 0;
+};
+
+// Everything it reports comes as an event of the clock, never inside a call.
+class Network {
+public:
+    virtual ~Network() = default;
+
+    // The body of a 2xx answer. Only http(s) is fetched, redirects included, within the byte limit and a time limit.
+    // Status 401 is an error of kind kBadToken and 404 one of kind kNotFound; a refusal's plain body is the error's
+    // text.
+    virtual void fetch(const WebRequest& request, const Owner& owner,
+                       std::function<void(const Result<std::string>&)> reply) = 0;
+
+    // `url` is a ws or wss address.
+    virtual std::unique_ptr<Socket> openSocket(const std::string& url, Socket::Events events) = 0;
+};
+
+}  // namespace quorvale::platform

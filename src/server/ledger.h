@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "common/ids.h"
+#include "platform/signal.h"
+
+namespace quorvale::server {
+
+enum class Currency { kCoins, kGreenCash, kPremiumCash, kCasinoTokens };
+
+// Something that can be owned: a currency or an item.
+class Asset {
+public:
+    Asset(Currency currency);
+    Asset(const ItemCode& item);
+};
+
+// Somewhere that assets are.
+class Account {
+public:
+    // A player's vault and balances.
+    static Account of(const PlayerId& player);
+    static Account storageOf(const PlayerId& player);
+    // Held by the server for a while, for example "auction:12".
+    static Account escrow(std::string_view name);
+    // Where a rule, for example "coin shop", takes what it creates from and puts what it uses up. The only kind of
+    // account that can go below zero: so all accounts together always hold nothing, and a trade never touches one.
+    static Account mint(std::string_view rule);
+};
+
+// Who owns what. Every change of ownership is one call of `move`.
+class Ledger {
+public:
+    // Only inside Realm::transact. Throws Refusal for an unknown player or item, a count below one, a balance that
+    // would go negative, or one that would overflow.
+    void move(const Account& from, const Account& to, const Asset& asset, std::int64_t count);
+
+    std::int64_t count(const Account& account, const Asset& asset) const;
+    std::map<ItemCode, std::int64_t> items(const Account& account) const;
+    // The players whose vault or storage holds the item, in the order of their ids.
+    std::vector<PlayerId> ownersOf(const ItemCode& item) const;
+
+    // After a commit, for each item of which a player's vault has lost its last unit.
+    platform::Signal<const PlayerId&, const ItemCode&> item_left_vault;
+};
+
+}  // namespace quorvale::server

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "common/feature_set.h"
+#include "platform/clock.h"
+#include "platform/random_source.h"
+#include "platform/result.h"
+#include "server/ledger.h"
+#include "server/players.h"
+#include "server/room.h"
+#include "server/store.h"
+#include "server/tables.h"
+
+namespace quorvale::server {
+
+// One world: what every rule works on. It knows no feature and no socket; install_rules.cpp gives it the rules.
+class Realm : public platform::Owner {
+public:
+    // Runs `work` as one transaction. If it throws a Refusal, or the commit fails, nothing has changed and the error
+    // says why. Check, commit, then reply: send nothing from inside `work`.
+    platform::Result<> transact(const std::function<void()>& work);
+
+    // A section of assets/world.json.
+    const platform::Json& data(std::string_view section) const;
+
+    // Runs `handler` for each task room whose join data names the task.
+    void onTask(std::string_view task, const platform::Owner& owner, std::function<void(Member&)> handler);
+
+    // Tells the player's game, wherever it is in a lobby, to reload its records and vault.
+    void refresh(const PlayerId& player);
+    // Puts the player out of every room.
+    void expel(const PlayerId& player);
+
+    // Builds a rule as Rule(realm, args...) and keeps it.
+    template <typename Rule, typename... Args>
+    Rule& install(Args&&... args) {
+        return rules_.add<Rule>(*this, std::forward<Args>(args)...);
+    }
+    template <typename Rule>
+    Rule& rule() const {
+        return rules_.get<Rule>();
+    }
+
+    platform::Clock& clock;
+    platform::RandomSource random;
+    Store& store;
+    Ledger ledger;
+    Players players;
+    Tables tables;
+    Rooms lobby;
+    Rooms minigame;
+    Rooms marketplace;
+    Rooms city;
+    Rooms tasks;
+
+private:
+    FeatureSet rules_;
+};
+
+}  // namespace quorvale::server
