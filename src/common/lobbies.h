@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ namespace quorvale {
 enum class RoomType { kLobby, kMiniGame, kMarketplace, kCity, kTask };
 
 std::string_view roomTypeWord(RoomType type);
+std::optional<RoomType> parseRoomType(std::string_view word);
 std::string roomIdOf(std::string_view lobby_key, RoomType type);
+// Nothing if no room of that type has the id.
+std::optional<std::string_view> lobbyKeyOf(std::string_view room_id, RoomType type);
 
 // The key that stands for "in no lobby". It has a city, but no other room.
 inline constexpr std::string_view kNoLobby = "none";

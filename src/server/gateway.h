@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/ids.h"
+#include "common/roles.h"
+#include "platform/clock.h"
+#include "platform/result.h"
+#include "server/http.h"
+#include "server/peer.h"
+#include "server/settings.h"
+
+namespace quorvale::server {
+
+class Realm;
+
+// The whole server but for its sockets: a world with every rule installed, and the door to it. One thread.
+//
+// What is due to a peer is gathered and sent as one frame by an event of the clock. So whoever drives the gateway
+// advances the clock, if only by zero, after handing over what has arrived; the more it hands over first, the fewer
+// frames go out.
+class Gateway {
+public:
+    // The database of a world that is not kept.
+    static constexpr std::string_view kInMemory = ":memory:";
+
+    // Makes the file and its folder if they are missing. An error is one line for the operator, and leaves the file
+    // as it was.
+    static platform::Result<std::unique_ptr<Gateway>> open(platform::Clock& clock, std::string_view database,
+                                                           std::uint64_t seed, Settings settings = {});
+    // Gives a player a role. A server may be running on the same file; no rule runs here.
+    static platform::Result<> grant(std::string_view database, const PlayerId& player, Role role);
+
+    // Calls no peer.
+    ~Gateway();
+
+    // The peer must live until it is reported closed or told to close. `address` is without the port.
+    void connect(Peer& peer, std::string_view address);
+    void received(Peer& peer, std::string_view frame);
+    void closed(Peer& peer);
+
+    HttpResponse handleHttp(const HttpRequest& request);
+
+    Realm& realm();
+
+private:
+    struct World;
+
+    explicit Gateway(std::unique_ptr<World> world);
+
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace quorvale::server

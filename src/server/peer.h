@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace quorvale::server {
+
+// The far end of one WebSocket. Neither function may call back into the Gateway before it returns.
+class Peer {
+public:
+    virtual ~Peer() = default;
+
+    // One text frame, which holds all that is due to this peer.
+    virtual void send(std::string frame) = 0;
+    // After what was sent. The gateway has then forgotten the peer, and ignores whatever is still reported of it.
+    virtual void close() = 0;
+};
+
+}  // namespace quorvale::server
