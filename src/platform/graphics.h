@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/painter.h"
+
+namespace quorvale::platform {
+
+enum class Quality { kLow, kMedium, kHigh };
+
+// A picture in pixels.
+class Bitmap {
+public:
+    virtual ~Bitmap() = default;
+
+    virtual Size size() const = 0;
+    virtual Color colorAt(int x, int y) const = 0;
+    virtual bool savePng(const std::string& path) const = 0;
+};
+
+// The device's drawing and text engine.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    // PNG or JPEG. Null for anything else, for a damaged picture and for one with too many pixels.
+    virtual std::shared_ptr<const Bitmap> decode(std::string_view bytes) = 0;
+
+    // What `draw` paints in that area, as a picture of that many pixels.
+    virtual std::shared_ptr<const Bitmap> render(const Rect& area, Size pixels, Quality quality,
+                                                 const std::function<void(Painter&)>& draw) = 0;
+};
+
+}  // namespace quorvale::platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/node.h"
+#include "platform/text/text_style.h"
+
+namespace quorvale::platform {
+
+// Plain or HTML text in a rectangle, whose top-left corner is the node's position. Nothing is drawn outside it.
+// Text that doesn't fit scrolls by wheel and by dragging.
+class TextField : public Node {
+public:
+    TextField(Stage& stage, Rect rect, const TextStyle& style, std::string_view plain_text = "");
+    ~TextField() override;
+
+    void setText(std::string_view plain_text);
+    void setHtml(std::string_view html);
+    // Goes on where the text ends, without a separator. Costs the same however long the text is.
+    void appendHtml(std::string_view html);
+
+    // What is shown, with "\n" between paragraphs.
+    std::string text() const;
+    // What was set and appended; plain text comes back escaped.
+    const std::string& html() const;
+
+    const TextStyle& style() const;
+    void setStyle(const TextStyle& style);
+    void setRect(Rect rect);
+
+    // Of the whole text as it is laid out.
+    Size textSize() const;
+    int lineCount() const;
+    // Whether some of the text is cut off or lies outside the rectangle.
+    bool overflows() const;
+    void scrollToEnd();
+
+    // Unloads the embedded picture that has this id, if there is one.
+    void unloadImage(std::string_view id);
+    // The middle of the first visible link whose text contains `label`, in the scene.
+    std::optional<Point> linkPosition(std::string_view label) const;
+
+    // A link to "event:<text>" was tapped. An http(s) link opens in the browser instead; any other does nothing.
+    Signal<const std::string&> link_tapped;
+};
+
+}  // namespace quorvale::platform
