@@ -1,0 +1,24 @@
+#include "app/host_settings.h"
+
+#include "app/settings_file.h"
+
+namespace quorvale {
+
+platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
+    server::HostSettings host{.database = places.world()};
+    server::Settings& gateway = host.gateway;
+    const auto applied = applySettings(places.settingsFile(), "server",
+                                       {
+                                           {"public_url", &gateway.public_url},
+                                           {"game_id", &gateway.game_id},
+                                           {"video_host", &gateway.video_host},
+                                           {"voice_developer_key", &gateway.voice_developer_key},
+                                           {"new_accounts_at_once", &gateway.limits.new_accounts.burst},
+                                           {"new_accounts_per_second", &gateway.limits.new_accounts.per_second},
+                                       });
+    if (!applied) return applied.error();
+    while (gateway.public_url.ends_with('/')) gateway.public_url.pop_back();
+    return host;
+}
+
+}  // namespace quorvale

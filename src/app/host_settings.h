@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/places.h"
+#include "server/net/host.h"
+
+namespace quorvale {
+
+// The server's defaults, with the "server" section of the settings file over them.
+platform::Result<server::HostSettings> loadHostSettings(const Places& places);
+
+}  // namespace quorvale

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/result.h"
+
+namespace quorvale {
+
+// A key of the settings file, and the variable that it overrides.
+struct Setting {
+    std::string_view key;
+    std::variant<std::string*, double*> target;
+};
+
+// Applies one section of the file, which need not exist. A slip in it is an error, so that it doesn't go unnoticed;
+// the error names no value, since some are keys. docs/settings.md describes the file.
+platform::Result<> applySettings(const std::filesystem::path& file, std::string_view section,
+                                 std::initializer_list<Setting> settings);
+
+}  // namespace quorvale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quorvale::server {
+
+// Counts the open connections, in all and by address. It must outlive its tickets.
+class Admissions {
+public:
+    // A connection's place, given back when the last copy goes.
+    using Ticket = std::shared_ptr<const void>;
+
+    explicit Admissions(std::size_t most) : most_(most) {}
+
+    // Null if there is no place left.
+    Ticket admit(const std::string& address, std::size_t most_for_address);
+
+private:
+    std::size_t most_;
+    std::size_t open_ = 0;
+    std::map<std::string, std::size_t> open_by_address_;
+};
+
+}  // namespace quorvale::server

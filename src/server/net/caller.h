@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "server/gateway.h"
+#include "server/net/admissions.h"
+#include "server/net/asio.h"
+#include "server/net/host.h"
+#include "server/net/pacer.h"
+
+namespace quorvale::server {
+
+// What every connection of one host works with.
+struct Site {
+    const HostSettings& settings;
+    Gateway& gateway;
+    Pacer& pacer;
+};
+
+// A connection that has been let in.
+struct Caller {
+    TcpSocket socket;
+    std::string address;
+    Admissions::Ticket ticket;
+};
+
+}  // namespace quorvale::server

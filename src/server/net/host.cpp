@@ -1,0 +1,136 @@
+#include "server/net/host.h"
+
+#include <fcntl.h>
+
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include "platform/log.h"
+#include "server/net/http_exchange.h"
+
+namespace quorvale::server {
+namespace {
+
+using platform::concat;
+
+constexpr int kListenTries = 3;
+// After a failed accept, which mostly means that no file descriptor is left.
+constexpr auto kAcceptPause = 100ms;
+
+// A browser or web view that the game starts must not keep the server's sockets open after it has ended.
+void keepFromChildren(int descriptor) {
+    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
+
+ErrorCode listenOn(TcpAcceptor& acceptor, const Tcp::endpoint& endpoint) {
+    ErrorCode error;
+    // Two programs that begin to listen in the same instant can both be refused, so that refusal is not final.
+    for (int tries = 0; tries < kListenTries; ++tries) {
+        acceptor.close(error);
+        if (acceptor.open(endpoint.protocol(), error)) return error;
+        keepFromChildren(acceptor.native_handle());
+        acceptor.set_option(TcpAcceptor::reuse_address(true), error);
+        if (acceptor.bind(endpoint, error)) return error;
+        if (!acceptor.listen(TcpAcceptor::max_listen_connections, error)) break;
+    }
+    return error;
+}
+
+std::string urlOf(const Tcp::endpoint& endpoint) {
+    const std::string host = endpoint.address().to_string();
+    return concat("http://", endpoint.address().is_v6() ? concat('[', host, ']') : host, ':', endpoint.port());
+}
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+}  // namespace
+
+// The order of the members matters: the gateway goes before its peers, which `io` holds, and they before the count.
+struct Host::State {
+    explicit State(HostSettings given) : settings(std::move(given)) {}
+
+    void acceptNext() {
+        acceptor.async_accept([this](ErrorCode error, TcpSocket socket) {
+            if (error) {
+                platform::logDetail("can't accept a connection: ", error.message());
+                accept_pause.expires_after(kAcceptPause);
+                accept_pause.async_wait([this](ErrorCode) { acceptNext(); });
+                return;
+            }
+            acceptNext();
+            admit(std::move(socket));
+        });
+    }
+
+    void admit(TcpSocket socket) {
+        ErrorCode error;
+        const asio::ip::address from = socket.remote_endpoint(error).address();
+        if (error) return;
+        const bool speaks_for_many = settings.behind_proxy || from.is_loopback();
+        const SocketLimits& limits = settings.sockets;
+        Admissions::Ticket ticket =
+            admissions.admit(from.to_string(), speaks_for_many ? limits.connections : limits.connections_per_address);
+        if (!ticket) return;
+
+        keepFromChildren(socket.native_handle());
+        socket.set_option(Tcp::no_delay(true), error);
+        serveHttp({settings, *gateway, pacer}, {std::move(socket), from.to_string(), std::move(ticket)});
+    }
+
+    HostSettings settings;
+    std::string url;
+    Admissions admissions{settings.sockets.connections};
+    asio::io_context io{1};
+    TcpAcceptor acceptor{io.get_executor()};
+    RealTimer accept_pause{io.get_executor()};
+    platform::Clock clock{std::time(nullptr)};
+    Pacer pacer{io.get_executor(), clock};
+    std::unique_ptr<Gateway> gateway;
+    std::thread thread;
+};
+
+platform::Result<std::unique_ptr<Host>> Host::start(HostSettings given) {
+    auto state = std::make_unique<State>(std::move(given));
+    HostSettings& settings = state->settings;
+
+    ErrorCode error;
+    const Tcp::endpoint wanted(asio::ip::make_address(settings.bind, error), settings.port);
+    if (error) return platform::Error{concat("'", settings.bind, "' is not an IP address")};
+    error = listenOn(state->acceptor, wanted);
+    if (error == asio::error::address_in_use) return std::unique_ptr<Host>();
+    if (error) return platform::Error{concat("can't listen at ", urlOf(wanted), ": ", error.message())};
+
+    // Whoever connects from here on waits in the backlog until the world is open.
+    const Tcp::endpoint endpoint = state->acceptor.local_endpoint();
+    settings.port = endpoint.port();
+    state->url = urlOf(endpoint);
+    if (settings.gateway.public_url.empty()) settings.gateway.public_url = state->url;
+    auto gateway = Gateway::open(state->clock, settings.database, freshSeed(), settings.gateway);
+    if (!gateway) return gateway.error();
+    state->gateway = std::move(*gateway);
+
+    state->acceptNext();
+    state->thread = std::thread([&io = state->io] { io.run(); });
+    return std::unique_ptr<Host>(new Host(std::move(state)));
+}
+
+Host::Host(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+Host::~Host() {
+    state_->io.stop();
+    state_->thread.join();
+}
+
+const std::string& Host::url() const {
+    return state_->url;
+}
+
+std::uint16_t Host::port() const {
+    return state_->settings.port;
+}
+
+}  // namespace quorvale::server

@@ -1,0 +1,106 @@
+#include "server/net/http_exchange.h"
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+#include <exception>
+#include <memory>
+
+#include "platform/log.h"
+#include "server/net/socket_peer.h"
+
+namespace quorvale::server {
+namespace {
+
+namespace http = boost::beast::http;
+
+constexpr std::string_view kSocketPath = "/ws";
+constexpr std::uint32_t kLongestHeader = 8 * 1024;
+
+HttpResponse failure(http::status status) {
+    return {.status = static_cast<int>(status), .body = std::string(http::obsolete_reason(status))};
+}
+
+// A proxy adds the address that it saw at the very end; what stands before that is the caller's claim.
+std::optional<std::string> forwardedAddress(const RawRequest& request) {
+    const auto [first, end] = request.equal_range("X-Forwarded-For");
+    if (first == end) return std::nullopt;
+    const std::string last = platform::split(std::string(std::prev(end)->value()), ',').back();
+    ErrorCode error;
+    const asio::ip::address address = asio::ip::make_address(platform::trim(last), error);
+    if (error) return std::nullopt;
+    return address.to_string();
+}
+
+class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
+public:
+    HttpExchange(Site site, Caller caller)
+        : site_(site), caller_(std::move(caller)), deadline_(caller_.socket.get_executor()) {
+        parser_.header_limit(kLongestHeader);
+        parser_.body_limit(site.settings.gateway.limits.http_body_bytes);
+    }
+
+    void start() {
+        deadline_.expires_after(site_.settings.sockets.handshake_wait);
+        deadline_.async_wait([weak = weak_from_this()](ErrorCode error) {
+            if (const auto self = weak.lock()) self->caller_.socket.close(error);
+        });
+        http::async_read(caller_.socket, buffer_, parser_,
+                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRead(error); });
+    }
+
+private:
+    void onRead(ErrorCode error) {
+        if (error == http::error::body_limit) return respond(failure(http::status::payload_too_large));
+        if (error) return respond(failure(http::status::bad_request));
+
+        const RawRequest& request = parser_.get();
+        if (site_.settings.behind_proxy) caller_.address = forwardedAddress(request).value_or(caller_.address);
+        if (std::string_view(request.target()) == kSocketPath && boost::beast::websocket::is_upgrade(request)) {
+            return serveWebSocket(site_, std::move(caller_), request);
+        }
+        respond(answerTo(request));
+    }
+
+    HttpResponse answerTo(const RawRequest& request) {
+        site_.pacer.catchUp();
+        try {
+            return site_.gateway.handleHttp({.method = std::string(request.method_string()),
+                                             .target = std::string(request.target()),
+                                             .body = request.body(),
+                                             .address = caller_.address});
+        } catch (const std::exception& error) {
+            platform::logWarning("a web request failed: ", error.what());
+            return failure(http::status::internal_server_error);
+        }
+    }
+
+    void respond(HttpResponse answer) {
+        response_.result(static_cast<unsigned>(answer.status));
+        response_.set(http::field::content_type, answer.content_type);
+        response_.set(http::field::cache_control, "no-store");
+        response_.set("X-Content-Type-Options", "nosniff");
+        response_.keep_alive(false);
+        response_.content_length(answer.body.size());
+        if (parser_.get().method() != http::verb::head) response_.body() = std::move(answer.body);
+        http::async_write(caller_.socket, response_, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            self->caller_.socket.shutdown(TcpSocket::shutdown_send, error);
+        });
+    }
+
+    Site site_;
+    Caller caller_;
+    RealTimer deadline_;
+    boost::beast::flat_buffer buffer_;
+    http::request_parser<http::string_body> parser_;
+    http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+void serveHttp(Site site, Caller caller) {
+    std::make_shared<HttpExchange>(site, std::move(caller))->start();
+}
+
+}  // namespace quorvale::server

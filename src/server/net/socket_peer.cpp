@@ -1,0 +1,141 @@
+#include "server/net/socket_peer.h"
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
+#include <exception>
+#include <memory>
+
+#include "platform/log.h"
+
+namespace quorvale::server {
+namespace {
+
+namespace websocket = boost::beast::websocket;
+
+// Kept alive by its pending operations. While the gateway knows it, a read is always among them, and the failure of
+// that read is the one place where a lost connection is reported.
+class SocketPeer : public Peer, public std::enable_shared_from_this<SocketPeer> {
+public:
+    SocketPeer(Site site, Caller caller)
+        : site_(site),
+          address_(std::move(caller.address)),
+          ticket_(std::move(caller.ticket)),
+          stream_(std::move(caller.socket)),
+          closing_deadline_(stream_.get_executor()) {
+        const SocketLimits& limits = site.settings.sockets;
+        stream_.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = limits.handshake_wait, .idle_timeout = limits.silence, .keep_alive_pings = true});
+        stream_.read_message_max(site.settings.gateway.limits.frame_bytes);
+        stream_.auto_fragment(false);
+    }
+
+    void accept(const RawRequest& upgrade) {
+        stream_.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
+            if (error) return;
+            self->known_to_gateway_ = true;
+            self->withGateway([&](Gateway& gateway) { gateway.connect(*self, self->address_); });
+            self->read();
+        });
+    }
+
+    void send(std::string frame) override {
+        if (close_code_ || !stream_.next_layer().is_open()) return;
+        site_.pacer.countFrame();
+        queued_bytes_ += frame.size();
+        if (queued_bytes_ > site_.settings.gateway.limits.queued_bytes) return drop();
+        queue_.push_back(std::move(frame));
+        if (queue_.size() == 1) writeNext();
+    }
+
+    void close() override {
+        known_to_gateway_ = false;
+        closeAfterQueue(websocket::close_code::normal);
+    }
+
+private:
+    void read() {
+        stream_.async_read(incoming_, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (!error) return self->onFrame();
+            self->leaveGateway();
+            self->drop();
+        });
+    }
+
+    void onFrame() {
+        if (stream_.got_binary()) {
+            leaveGateway();
+            closeAfterQueue(websocket::close_code::unknown_data);
+        }
+        const std::string_view frame(static_cast<const char*>(incoming_.data().data()), incoming_.size());
+        withGateway([&](Gateway& gateway) { gateway.received(*this, frame); });
+        incoming_.clear();
+        if (known_to_gateway_) read();
+    }
+
+    void leaveGateway() {
+        withGateway([&](Gateway& gateway) { gateway.closed(*this); });
+        known_to_gateway_ = false;
+    }
+
+    // A rule that throws costs the connection that set it off, and no other.
+    template <typename Call>
+    void withGateway(const Call& call) {
+        site_.pacer.catchUp();
+        if (!known_to_gateway_) return;
+        try {
+            call(site_.gateway);
+        } catch (const std::exception& error) {
+            platform::logWarning("dropped a connection from ", address_, ": ", error.what());
+            drop();
+        }
+    }
+
+    void writeNext() {
+        if (queue_.empty()) {
+            if (close_code_) stream_.async_close(*close_code_, [self = shared_from_this()](ErrorCode) {});
+            return;
+        }
+        stream_.async_write(asio::buffer(queue_.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return self->drop();
+            self->queued_bytes_ -= self->queue_.front().size();
+            self->queue_.pop_front();
+            self->writeNext();
+        });
+    }
+
+    void closeAfterQueue(websocket::close_code code) {
+        if (close_code_) return;
+        close_code_ = code;
+        closing_deadline_.expires_after(site_.settings.sockets.handshake_wait);
+        closing_deadline_.async_wait([weak = weak_from_this()](ErrorCode) {
+            if (const auto self = weak.lock()) self->drop();
+        });
+        if (queue_.empty()) writeNext();
+    }
+
+    // Makes every pending operation fail.
+    void drop() {
+        ErrorCode ignored;
+        stream_.next_layer().close(ignored);
+    }
+
+    Site site_;
+    std::string address_;
+    Admissions::Ticket ticket_;
+    websocket::stream<TcpSocket, /*deflateSupported=*/false> stream_;
+    RealTimer closing_deadline_;
+    boost::beast::flat_buffer incoming_;
+    std::deque<std::string> queue_;  // Its front is being written.
+    std::size_t queued_bytes_ = 0;
+    bool known_to_gateway_ = false;
+    std::optional<websocket::close_code> close_code_;
+};
+
+}  // namespace
+
+void serveWebSocket(Site site, Caller caller, const RawRequest& upgrade) {
+    std::make_shared<SocketPeer>(site, std::move(caller))->accept(upgrade);
+}
+
+}  // namespace quorvale::server
