@@ -19,9 +19,8 @@ class Realm;
 
 // The whole server but for its sockets: a world with every rule installed, and the door to it. One thread.
 //
-// What is due to a peer is gathered and sent as one frame by an event of the clock. So whoever drives the gateway
-// advances the clock, if only by zero, after handing over what has arrived; the more it hands over first, the fewer
-// frames go out.
+// What is due to a peer is gathered and sent as one frame by an event of the clock: answers as soon as the clock is
+// advanced, if only by zero, and broadcasts within Settings::broadcast_delay.
 class Gateway {
 public:
     // The database of a world that is not kept.

@@ -9,6 +9,8 @@
 
 namespace quorvale::platform {
 
+class Link;
+
 struct Credentials {
     std::string game_id;
     std::string connection_id;
@@ -25,7 +27,13 @@ public:
     // From now on, a token is sent in the clear only to this machine, unless `trust_network`.
     void useSecureRequests(bool trust_network);
 
+    // Signing in with another token ends the earlier sign-in: its rooms are lost and its clients fail.
     void authenticate(const Credentials& credentials, const Owner& owner, Reply<Client> reply);
+
+private:
+    friend class Client;
+
+    std::shared_ptr<Link> link_;
 };
 
 }  // namespace quorvale::platform

@@ -30,7 +30,7 @@ public:
     Cloud(Network& network, Desktop& desktop, std::string link_domain);
 
     static std::optional<PushPayload> pushPayloadIn(const std::vector<std::string>& arguments);
-    // Calls back, later, only if an argument is an invitation link; a short one is resolved by the server.
+    // Calls back, later, only if an argument is an invitation link; the server resolves it.
     void findInvitation(const std::vector<std::string>& arguments, const Owner& owner,
                         std::function<void(const std::string& invitation_id)> found);
 
@@ -38,6 +38,11 @@ public:
     void shorten(const std::string& long_link, const Owner& owner, Reply<std::string> reply);
     // Puts the text and the link on the clipboard.
     void share(const std::string& text, const std::string& link);
+
+private:
+    Network& network_;
+    Desktop& desktop_;
+    std::string link_domain_;
 };
 
 }  // namespace quorvale::platform

@@ -32,6 +32,16 @@ public:
 
     // Makes a new account under that name. Its token becomes the current one; an earlier token is set aside, not lost.
     void logIn(const std::string& name, const Owner& owner, Reply<AccessToken> reply);
+
+private:
+    Result<AccessToken> keep(const std::string& answer);
+
+    Clock& clock_;
+    Network& network_;
+    LocalStore& store_;
+    std::string graph_url_;
+    std::string app_id_;
+    Owner logins_;
 };
 
 }  // namespace quorvale::platform
