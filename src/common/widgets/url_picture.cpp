@@ -1,0 +1,21 @@
+#include "common/widgets/url_picture.h"
+
+#include "platform/picture_loader.h"
+
+namespace quorvale {
+
+void UrlPicture::loadPic(const std::string& url) {
+    unload();
+    platform::loadPicture(stage().device, url, loading_, [this](std::shared_ptr<const platform::Bitmap> bitmap) {
+        const Size size = bitmap->size();
+        add<platform::Image>(Rect{0, 0, width_, size.height * width_ / size.width}, std::move(bitmap), corner_radius_);
+        loaded.emit();
+    });
+}
+
+void UrlPicture::unload() {
+    loading_.cancelAll();
+    removeChildren();
+}
+
+}  // namespace quorvale

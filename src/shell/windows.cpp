@@ -1,0 +1,31 @@
+#include "shell/windows.h"
+
+namespace quorvale {
+
+Windows::Windows(Node& layer) : layer_(layer), shade_(layer.add<Box>(kCanvas, BoxStyle{theme::kShade})) {
+    shade_.setName("shade");
+    shade_.hide();
+}
+
+void Windows::track(Node& window) {
+    window.removed.connect(shade_, [this] { placeShade(); });
+    placeShade();
+
+    // Typing must not go on in a field that the new window has covered.
+    platform::Input& input = layer_.stage().input;
+    const auto* framed = dynamic_cast<const Window*>(&window);
+    if (framed && framed->isModal() && input.focus() && !input.focus()->isWithin(window)) input.setFocus(nullptr);
+}
+
+// One shade serves all: it lies right under the topmost modal window.
+void Windows::placeShade() {
+    const Window* topmost = nullptr;
+    for (const auto& node : layer_.children()) {
+        const auto* window = dynamic_cast<const Window*>(node.get());
+        if (window && window->isModal()) topmost = window;
+    }
+    shade_.setVisible(topmost != nullptr);
+    if (topmost) shade_.placeBelow(*topmost);
+}
+
+}  // namespace quorvale
