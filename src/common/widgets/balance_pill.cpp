@@ -21,6 +21,8 @@ BalancePill::BalancePill(Stage& stage, Rect rect, Color currency, Look look) : N
     text_ = &add<TextField>(line, theme::kBody.bolded().colored(is_pill ? theme::kPaper : currency), "0");
 }
 
-void BalancePill::setAmount(std::int64_t amount) { text_->setText(std::to_string(amount)); }
+void BalancePill::setAmount(std::int64_t amount) {
+    text_->setText(std::to_string(amount));
+}
 
 }  // namespace quorvale

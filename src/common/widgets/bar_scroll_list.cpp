@@ -30,7 +30,9 @@ void BarScrollList::update() {
     content().setY(bar_.visible() ? -range() * bar_.fraction() : 0);
 }
 
-double BarScrollList::range() const { return std::max(contentHeight() - view_size_.height + scrolling_.tail, 0.0); }
+double BarScrollList::range() const {
+    return std::max(contentHeight() - view_size_.height + scrolling_.tail, 0.0);
+}
 
 void BarScrollList::follow(double fraction) {
     const double y = -range() * fraction;

@@ -16,7 +16,9 @@ constexpr double kPressShade = 0.12;
 constexpr double kRowHoverLight = 0.1;
 constexpr Color kDisabledFace = Color::rgb(0x6F74A6);
 
-double captionSize(double height) { return std::clamp(height * 0.42, 9.5, 13.5); }
+double captionSize(double height) {
+    return std::clamp(height * 0.42, 9.5, 13.5);
+}
 
 }  // namespace
 
@@ -26,8 +28,9 @@ Button::Button(Stage& stage, Rect rect, Color color)
       color_(color),
       shadow_(add<Box>(face_rect_.moved({0, kDepth}), BoxStyle{theme::kInk, kRadius})),
       face_(add<Box>(face_rect_, BoxStyle{color, kRadius, theme::kInk, theme::kOutline})),
-      highlight_(face_.add<Box>(Rect{face_rect_.x + 4, face_rect_.y + 3, rect.width - 8, std::min(rect.height * 0.28, 11.0)},
-                                BoxStyle{platform::kWhite.faded(0.24), 3.5})) {
+      highlight_(
+          face_.add<Box>(Rect{face_rect_.x + 4, face_rect_.y + 3, rect.width - 8, std::min(rect.height * 0.28, 11.0)},
+                         BoxStyle{platform::kWhite.faded(0.24), 3.5})) {
     setPosition(rect.centre());
     entered.connect(*this, [this] {
         hovered_ = true;
@@ -62,7 +65,9 @@ Button& Button::onTap(std::function<void()> action) {
     return *this;
 }
 
-std::string Button::caption() const { return caption_ ? caption_->text() : name(); }
+std::string Button::caption() const {
+    return caption_ ? caption_->text() : name();
+}
 
 void Button::setCaption(std::string_view caption) {
     if (caption_) caption_->setText(caption);

@@ -28,7 +28,9 @@ DragScrollBar::DragScrollBar(Stage& stage, Point top_left, double height)
     handle_.pressed.connect(*this, [this](Point pointer) { grab(pointer); });
 }
 
-void DragScrollBar::setFraction(double fraction) { handle_.setY(std::clamp(fraction, 0.0, 1.0) * travel_); }
+void DragScrollBar::setFraction(double fraction) {
+    handle_.setY(std::clamp(fraction, 0.0, 1.0) * travel_);
+}
 
 void DragScrollBar::grab(Point pointer) {
     grab_offset_ = handle_.y() - fromScene(pointer).y;

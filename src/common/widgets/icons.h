@@ -7,9 +7,13 @@
 namespace quorvale {
 
 // A one-colour symbol from assets/art/icons: close, check, plus, minus, left, right, up, down, refresh, lock, bolt.
-inline Art icon(std::string_view name, Color color = theme::kInk) { return {"icons/" + std::string(name), {color}}; }
+inline Art icon(std::string_view name, Color color = theme::kInk) {
+    return {"icons/" + std::string(name), {color}};
+}
 
 // The mark of a currency: sun for coins, mint for green cash, rare for premium cash, coral for casino tokens.
-inline Art coinArt(Color color = theme::kSun) { return icon("coin", color); }
+inline Art coinArt(Color color = theme::kSun) {
+    return icon("coin", color);
+}
 
 }  // namespace quorvale

@@ -23,7 +23,9 @@ ScrollArea::ScrollArea(Stage& stage, Rect view, std::string_view empty_text)
     empty_note_.hide();
 }
 
-void ScrollArea::update() { empty_note_.setVisible(content_.children().empty()); }
+void ScrollArea::update() {
+    empty_note_.setVisible(content_.children().empty());
+}
 
 void ScrollArea::clear() {
     content_.removeChildren();

@@ -30,7 +30,9 @@ void TouchScrollPanel::update() {
     moveTo(content().y());
 }
 
-void TouchScrollPanel::scrollToTop() { moveTo(0); }
+void TouchScrollPanel::scrollToTop() {
+    moveTo(0);
+}
 
 double TouchScrollPanel::clamped(double content_y) const {
     return std::clamp(content_y, std::min(view_size_.height - contentHeight(), 0.0), 0.0);

@@ -23,6 +23,12 @@ struct TextStyle {
     // What lies behind the text. The colours that HTML brings are shifted until they can be read on it.
     std::optional<Color> ground;
 
+    template <typename T>
+    constexpr TextStyle with(T TextStyle::*field, T value) const {
+        TextStyle style = *this;
+        style.*field = value;
+        return style;
+    }
     constexpr TextStyle sized(double points) const { return with(&TextStyle::size, points); }
     constexpr TextStyle colored(Color other) const { return with(&TextStyle::color, other); }
     constexpr TextStyle bolded() const { return with(&TextStyle::bold, true); }
@@ -33,14 +39,6 @@ struct TextStyle {
     constexpr TextStyle on(Color behind) const { return with(&TextStyle::ground, std::optional(behind)); }
 
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template <typename T>
-    constexpr TextStyle with(T TextStyle::*field, T value) const {
-        TextStyle style = *this;
-        style.*field = value;
-        return style;
-    }
 };
 
 }  // namespace quorvale::platform

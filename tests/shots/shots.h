@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+#include "support/driver.h"
+
+// Each picture is staged by a TEST in this folder, so --gtest_filter picks which ones are made.
+namespace quorvale::test {
+
+// Saves what the player sees as <name>.png, and names any one-line text that had to be cut short.
+void shoot(const Driver& player, std::string_view name);
+
+}  // namespace quorvale::test
