@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/assets.h"
 #include "platform/json.h"
@@ -30,11 +29,6 @@ Enum fromWord(std::span<const std::string_view> words, const std::string& word) 
     return static_cast<Enum>(found - words.begin());
 }
 
-std::uint32_t readColour(const std::string& text) {
-    constexpr int kHexadecimal = 16;
-    return static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, kHexadecimal));
-}
-
 CatalogueItem readItem(const Json& row, const Json& file) {
     CatalogueItem item;
     item.code = row.at("code");
@@ -44,9 +38,10 @@ CatalogueItem readItem(const Json& row, const Json& file) {
     item.value = row.at("value");
 
     const std::string drawing = row.at("drawing");
-    item.art = "art/items/" + drawing + ".svg";
-    const Json& colours = file.at("palettes").at(row.at("palette").get<std::string>());
-    for (std::size_t i = 0; i < item.palette.size(); ++i) item.palette[i] = readColour(colours.at(i));
+    item.art = "items/" + drawing;
+    for (const std::string& colour : platform::textsField(file.at("palettes"), row.at("palette").get<std::string>())) {
+        item.palette.push_back(platform::Color::parse(colour).value());
+    }
     if (const Json& fit = platform::field(file.at("fits"), drawing); !fit.is_null()) {
         item.fit = {fit.at("x"), fit.at("y"), fit.at("size"), fit.at("size")};
     }

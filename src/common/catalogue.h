@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/ids.h"
 #include "common/outfit.h"
+#include "platform/color.h"
 #include "platform/geometry.h"
 
 // Every item of the game, read once from assets/catalogue.json. Codes are compared exactly, case included.
@@ -31,9 +33,9 @@ struct CatalogueItem {
     std::string name;
     std::int64_t value = 0;  // What a fresh world says it is worth; the game shows the configuration's values.
 
-    std::string art;  // The drawing's path among the assets.
-    // As 0xRRGGBB: the main colour, the trim, and a shade and a tint of the main colour.
-    std::array<std::uint32_t, 4> palette{};
+    std::string art;  // The drawing's name among the art.
+    // The main colour, the trim, and a shade and a tint of the main colour.
+    std::vector<platform::Color> palette;
     // Where a figure wears the drawing, in points from the slot's place on the body. Empty if no figure does.
     platform::Rect fit;
 };
