@@ -2,6 +2,24 @@
 
 namespace quorvale {
 
-void installFeatures(AppRoot&) {}
+void installFeatures([[maybe_unused]] AppRoot& hub) {
+    // Items: inventory and storage.
+
+    // Shops, boxes and gifts.
+
+    // The lobby: chat and avatars.
+
+    // The community: events, achievements and invitations.
+
+    // The community: cards, guilds, polls and ranks.
+
+    // Trade: offers and their log.
+
+    // Trade: auctions and the lottery.
+
+    // The market city.
+
+    // The games.
+}
 
 }  // namespace quorvale

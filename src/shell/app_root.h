@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,10 +20,12 @@
 
 namespace quorvale::platform {
 class Cloud;
-class Social;
+class InputField;
 }  // namespace quorvale::platform
 
 namespace quorvale {
+
+struct Shell;
 
 enum class Screen { kMain, kBanned, kLoginError, kCityLost, kAlreadyOpen, kLostConnection, kMarketRoom };
 
@@ -74,8 +77,19 @@ struct HubEvents {
     Signal<> unpack_held_boxes;
 };
 
+// What the shell asks of features, which fill it when they are installed.
+struct HubHooks {
+    // The field that the soft keyboard's mirror copies from and pastes into.
+    Ref<platform::InputField> chat_input;
+    // While this window is open, a touch leaves no ripple.
+    Ref<Node> ripple_blocker;
+};
+
 // The hub. It owns the state that features share, and knows no feature.
 class AppRoot : public Owner {
+    // First, since the clients below are made from it.
+    std::unique_ptr<platform::Backend> backend_;
+
 public:
     AppRoot(Stage& stage, Config config);
     ~AppRoot();
@@ -106,6 +120,8 @@ public:
     // The overlay that covers the whole main screen while something loads.
     Node& loadingOverlay() const;
     platform::Cloud& cloud() const;
+    // The shell's own workings, which no feature needs.
+    Shell& shell() const { return *shell_; }
 
     Stage& stage;
     const platform::Device& device;
@@ -116,6 +132,7 @@ public:
     Dialogs dialogs;
     HubEvents events;
     Openers openers;
+    HubHooks hooks;
 
     Routes lobby_routes;
     Routes minigame_routes;
@@ -128,6 +145,7 @@ public:
     Settings settings;
 
 private:
+    std::unique_ptr<Shell> shell_;
     FeatureSet features_;
 };
 

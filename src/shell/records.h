@@ -15,10 +15,13 @@ class AppRoot;
 // What the game last read of the player and the world. Only the server changes any of it.
 class Records : public platform::Owner {
 public:
-    explicit Records(AppRoot& hub);
+    explicit Records(AppRoot& hub) : hub_(hub) {}
 
     // Refreshes the vault and reloads the own record, the "all" record and the event record.
     void refreshRecords();
+
+    // Only the vault; `done` runs afterwards, also if that failed.
+    void refreshVault(platform::Callback<> done = {});
 
     // Of the second client, as last refreshed.
     const platform::Vault& vault() const;
@@ -37,6 +40,9 @@ public:
     platform::Signal<> tries_changed;
     platform::Signal<> event_record_applied;
     platform::Signal<> vault_refreshed;
+
+private:
+    AppRoot& hub_;
 };
 
 }  // namespace quorvale

@@ -19,6 +19,11 @@ public:
     // For an action on whatever holds the button; anything else connects to `clicked` with its own owner.
     Button& onTap(std::function<void()> action);
 
+    // From its first tap on it stays half transparent: for a button whose window is on its way out by then.
+    Button& dimOnTap() {
+        return onTap([this] { setAlpha(0.5); });
+    }
+
     std::string caption() const;
     void setCaption(std::string_view caption);
     void setIcon(Art icon);
