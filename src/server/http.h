@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace quorvale::server {
 
@@ -11,10 +12,28 @@ struct HttpRequest {
     std::string address;  // The peer's, without its port.
 };
 
+struct HttpStatus {
+    static constexpr int kOk = 200;
+    static constexpr int kBadRequest = 400;
+    static constexpr int kUnauthorized = 401;
+    static constexpr int kNotFound = 404;
+    static constexpr int kTooLarge = 413;
+    static constexpr int kTooManyRequests = 429;
+    static constexpr int kServerError = 500;
+};
+
 struct HttpResponse {
-    int status = 200;
+    int status = HttpStatus::kOk;
     std::string content_type = "text/plain; charset=utf-8";
     std::string body;
+
+    static HttpResponse text(std::string text) { return {.body = std::move(text)}; }
+    static HttpResponse of(std::string type, std::string content) {
+        return {.content_type = std::move(type), .body = std::move(content)};
+    }
+    // The game shows `why` to the player.
+    static HttpResponse refusal(int status, std::string why) { return {.status = status, .body = std::move(why)}; }
+    static HttpResponse notFound() { return refusal(HttpStatus::kNotFound, "There is no such page."); }
 };
 
 }  // namespace quorvale::server

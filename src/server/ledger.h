@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/ids.h"
 #include "platform/signal.h"
 
 namespace quorvale::server {
+
+class Store;
 
 enum class Currency { kCoins, kGreenCash, kPremiumCash, kCasinoTokens };
 
@@ -17,6 +21,12 @@ class Asset {
 public:
     Asset(Currency currency);
     Asset(const ItemCode& item);
+
+private:
+    friend class Ledger;
+
+    std::string key_;
+    std::optional<Currency> currency_;
 };
 
 // Somewhere that assets are.
@@ -30,11 +40,24 @@ public:
     // Where a rule, for example "coin shop", takes what it creates from and puts what it uses up. The only kind of
     // account that can go below zero: so all accounts together always hold nothing, and a trade never touches one.
     static Account mint(std::string_view rule);
+
+private:
+    friend class Ledger;
+    enum class Kind { kVault, kStorage, kEscrow, kMint };
+
+    Account(Kind kind, std::string_view name) : kind_(kind), name_(name) {}
+
+    std::string_view kindWord() const;
+
+    Kind kind_;
+    std::string name_;
 };
 
 // Who owns what. Every change of ownership is one call of `move`.
 class Ledger {
 public:
+    explicit Ledger(Store& store) : store_(store) {}
+
     // Only inside Realm::transact. Throws Refusal for an unknown player or item, a count below one, a balance that
     // would go negative, or one that would overflow.
     void move(const Account& from, const Account& to, const Asset& asset, std::int64_t count);
@@ -46,6 +69,12 @@ public:
 
     // After a commit, for each item of which a player's vault has lost its last unit.
     platform::Signal<const PlayerId&, const ItemCode&> item_left_vault;
+
+private:
+    // Returns the new balance.
+    std::int64_t add(const Account& account, const Asset& asset, std::int64_t change);
+
+    Store& store_;
 };
 
 }  // namespace quorvale::server

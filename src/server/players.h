@@ -9,16 +9,34 @@
 
 namespace quorvale::server {
 
+class Ledger;
+class Store;
+
+// A name without its colour markup.
+std::string plainName(std::string_view html);
+
 // The players' records. Their balances are the ledger's: read here, changed only there.
 class Players {
 public:
+    Players(Store& store, const Ledger& ledger) : store_(store), ledger_(ledger) {}
+
     std::optional<PlayerRecord> find(const PlayerId& id) const;
     // Names are unique, whatever their case and colour markup.
     std::optional<PlayerId> findByName(std::string_view plain_name) const;
     std::vector<PlayerId> ids() const;
+    // The first players whose names sort at or after `start`, ignoring case and colour markup.
+    std::vector<PlayerId> namedFrom(std::string_view start, int limit) const;
 
     // Only inside Realm::transact. Throws Refusal for an unknown player or a name that is taken.
     void update(const PlayerId& id, const std::function<void(PlayerRecord&)>& change);
+    // Only inside Realm::transact; for Accounts. Throws Refusal for a name that is taken.
+    PlayerId create(const std::string& name);
+
+private:
+    void save(PlayerRecord record);
+
+    Store& store_;
+    const Ledger& ledger_;
 };
 
 }  // namespace quorvale::server

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/json_fwd.h"
+#include "platform/result.h"
 
 namespace quorvale::server {
+
+class Database;
 
 // Thrown inside Realm::transact to undo everything done there. The text tells the player why.
 struct Refusal {
@@ -19,6 +24,12 @@ struct Refusal {
 // can read it unless Tables says so. Writes are allowed only inside Realm::transact.
 class Store {
 public:
+    // Makes the file and its folder if they are missing. An error is one line, and leaves the file as it was.
+    static platform::Result<std::unique_ptr<Store>> open(std::string_view path);
+
+    explicit Store(std::unique_ptr<Database> database);
+    ~Store();
+
     std::optional<platform::Json> get(std::string_view table, std::string_view key) const;
     bool has(std::string_view table, std::string_view key) const;
     void put(std::string_view table, std::string_view key, const platform::Json& record);
@@ -28,6 +39,19 @@ public:
 
     // 1, then 2, and so on, for each counter.
     std::int64_t nextNumber(std::string_view counter);
+
+    // See Realm::transact.
+    platform::Result<> transact(const std::function<void()>& work);
+    // Only inside a transaction. Runs `action` once all of it is committed, and never if it is undone.
+    void afterCommit(std::function<void()> action);
+
+    // For the ledger, the players and the accounts, which have tables of their own.
+    Database& database() const { return *database_; }
+
+private:
+    std::unique_ptr<Database> database_;
+    int depth_ = 0;
+    std::vector<std::function<void()>> after_commit_;
 };
 
 }  // namespace quorvale::server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/clock.h"
+#include "server/settings.h"
+
+namespace quorvale::server {
+
+// What is left of a Rate: a bucket that starts full and refills steadily.
+class Allowance {
+public:
+    explicit Allowance(Rate rate) : rate_(rate), left_(rate.burst) {}
+
+    // Takes nothing if less than `amount` is left.
+    bool take(platform::Duration now, double amount = 1) {
+        if (leftAt(now) < amount) return false;
+        left_ = leftAt(now) - amount;
+        taken_at_ = now;
+        return true;
+    }
+    double leftAt(platform::Duration now) const {
+        return std::min(rate_.burst, left_ + platform::toSeconds(now - taken_at_) * rate_.per_second);
+    }
+
+private:
+    Rate rate_;
+    double left_;
+    platform::Duration taken_at_{};
+};
+
+// An Allowance for each address. An address is forgotten once its bucket is full again.
+class AllowanceByAddress {
+public:
+    explicit AllowanceByAddress(Rate rate) : rate_(rate) {}
+
+    bool take(platform::Duration now, const std::string& address) {
+        std::erase_if(allowances_, [&](const auto& entry) { return entry.second.leftAt(now) >= rate_.burst; });
+        return allowances_.try_emplace(address, rate_).first->second.take(now);
+    }
+
+private:
+    Rate rate_;
+    std::map<std::string, Allowance> allowances_;
+};
+
+}  // namespace quorvale::server

@@ -1,0 +1,59 @@
+#include "server/install_rules.h"
+
+// The core.
+#include "server/shared_records.h"
+#include "server/web/invitation_links.h"
+#include "server/web/maker_pages.h"
+#include "server/web/social_network.h"
+
+// Task rooms.
+#include "server/tasks/reward_codes.h"
+#include "server/tasks/sign_in_check.h"
+
+// The lobby.
+#include "server/lobby/identity_check.h"
+#include "server/lobby/tutorial.h"
+
+// Items and shops.
+
+// The community.
+
+// Auctions and the lottery.
+
+// The mini-game room.
+
+// The marketplace.
+
+// The city.
+
+namespace quorvale::server {
+
+void installRules(Realm& realm) {
+    // The core.
+    realm.install<SharedRecords>();
+    realm.install<SocialNetwork>();
+    realm.install<MakerPages>();
+    realm.install<InvitationLinks>();
+
+    // Task rooms.
+    realm.install<SignInCheck>();
+    realm.install<RewardCodes>();
+
+    // The lobby.
+    realm.install<IdentityCheck>();
+    realm.install<Tutorial>();
+
+    // Items and shops.
+
+    // The community.
+
+    // Auctions and the lottery.
+
+    // The mini-game room.
+
+    // The marketplace.
+
+    // The city.
+}
+
+}  // namespace quorvale::server

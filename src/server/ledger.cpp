@@ -1,0 +1,111 @@
+#include "server/ledger.h"
+
+#include <array>
+
+#include "common/catalogue.h"
+#include "platform/string_tools.h"
+#include "server/database.h"
+#include "server/store.h"
+
+namespace quorvale::server {
+namespace {
+
+// As the database spells them. No item code begins like a currency's key.
+constexpr char kCurrencyMark = '$';
+constexpr std::array<std::string_view, 4> kAccountKinds = {"vault", "storage", "escrow", "mint"};
+
+struct CurrencyRow {
+    std::string_view key;
+    std::string_view name;
+};
+
+constexpr auto kCurrencies = std::to_array<CurrencyRow>({
+    {"$coins", "coins"},
+    {"$green_cash", "green cash"},
+    {"$premium_cash", "premium cash"},
+    {"$casino_tokens", "casino tokens"},
+});
+
+const CurrencyRow& rowOf(Currency currency) {
+    return kCurrencies[static_cast<std::size_t>(currency)];
+}
+
+}  // namespace
+
+Asset::Asset(Currency currency) : key_(rowOf(currency).key), currency_(currency) {}
+
+// A code that a peer made up must not be able to name a currency.
+Asset::Asset(const ItemCode& item) : key_(item.starts_with(kCurrencyMark) ? "" : item) {}
+
+Account Account::of(const PlayerId& player) {
+    return {Kind::kVault, player};
+}
+Account Account::storageOf(const PlayerId& player) {
+    return {Kind::kStorage, player};
+}
+Account Account::escrow(std::string_view name) {
+    return {Kind::kEscrow, name};
+}
+Account Account::mint(std::string_view rule) {
+    return {Kind::kMint, rule};
+}
+
+std::string_view Account::kindWord() const {
+    return kAccountKinds[static_cast<std::size_t>(kind_)];
+}
+
+void Ledger::move(const Account& from, const Account& to, const Asset& asset, std::int64_t count) {
+    if (count < 1) throw Refusal{"The amount must be at least 1."};
+    if (!asset.currency_ && !findItem(asset.key_)) throw Refusal{"There is no such item."};
+    const std::int64_t rest = add(from, asset, -count);
+    add(to, asset, count);
+    if (rest == 0 && from.kind_ == Account::Kind::kVault && !asset.currency_) {
+        store_.afterCommit([this, from, asset] {
+            if (this->count(from, asset) == 0) item_left_vault.emit(from.name_, asset.key_);
+        });
+    }
+}
+
+std::int64_t Ledger::count(const Account& account, const Asset& asset) const {
+    return store_.database().integer("SELECT count FROM holdings WHERE kind = ? AND holder = ? AND asset = ?",
+                                     {account.kindWord(), account.name_, asset.key_});
+}
+
+std::map<ItemCode, std::int64_t> Ledger::items(const Account& account) const {
+    std::map<ItemCode, std::int64_t> held;
+    for (const Database::Row& row : store_.database().rows(
+             "SELECT asset, count FROM holdings WHERE kind = ? AND holder = ?", {account.kindWord(), account.name_})) {
+        if (!row[0].starts_with(kCurrencyMark)) held[row[0]] = std::stoll(row[1]);
+    }
+    return held;
+}
+
+std::vector<PlayerId> Ledger::ownersOf(const ItemCode& item) const {
+    return store_.database().column(
+        "SELECT DISTINCT holder FROM holdings WHERE asset = ? AND kind IN ('vault', 'storage') "
+        "ORDER BY length(holder), holder",
+        {Asset(item).key_});
+}
+
+std::int64_t Ledger::add(const Account& account, const Asset& asset, std::int64_t change) {
+    Database& database = store_.database();
+    const bool is_players = account.kind_ == Account::Kind::kVault || account.kind_ == Account::Kind::kStorage;
+    if (is_players && !database.text("SELECT id FROM players WHERE id = ?", {account.name_})) {
+        throw Refusal{"There is no such player."};
+    }
+    std::int64_t balance = 0;
+    if (__builtin_add_overflow(count(account, asset), change, &balance)) throw Refusal{"That amount is too large."};
+    if (balance < 0 && account.kind_ != Account::Kind::kMint) {
+        throw Refusal{platform::concat("Not enough ", asset.currency_ ? rowOf(*asset.currency_).name : "items", "!")};
+    }
+    if (balance == 0) {
+        database.write("DELETE FROM holdings WHERE kind = ? AND holder = ? AND asset = ?",
+                       {account.kindWord(), account.name_, asset.key_});
+    } else {
+        database.write("REPLACE INTO holdings VALUES (?, ?, ?, ?)",
+                       {account.kindWord(), account.name_, asset.key_, balance});
+    }
+    return balance;
+}
+
+}  // namespace quorvale::server

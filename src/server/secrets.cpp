@@ -1,0 +1,35 @@
+#include "server/secrets.h"
+
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace quorvale::server {
+namespace {
+
+using Bytes = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+
+std::string hexadecimal(const Bytes& bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) text += {kDigits[byte >> 4], kDigits[byte & 0xF]};
+    return text;
+}
+
+}  // namespace
+
+std::string newSecret() {
+    Bytes bytes;
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("the system has no randomness");
+    return hexadecimal(bytes);
+}
+
+std::string digestOf(std::string_view text) {
+    Bytes bytes;
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), bytes.data());
+    return hexadecimal(bytes);
+}
+
+}  // namespace quorvale::server

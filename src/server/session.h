@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "platform/backend/wire.h"
+#include "server/allowance.h"
+#include "server/outbox.h"
+#include "server/realm.h"
+
+namespace quorvale::server {
+
+// One game's socket: who has signed in on it, and the rooms joined through it. It serves a single player, so signing
+// in again costs nothing.
+class Session : public platform::Owner {
+public:
+    Session(Realm& realm, Peer& peer);
+
+    // "" before the sign-in.
+    const PlayerId& player() const { return player_; }
+    Outbox& outbox() { return outbox_; }
+
+    // Returns false if the frame breaks the protocol or a limit, and the connection has to end.
+    [[nodiscard]] bool receive(std::string_view frame);
+    void leaveAllRooms();
+    // The channel's member is being removed from its room.
+    void forget(platform::wire::Id channel);
+
+private:
+    using Outcome = platform::Result<platform::Json>;
+
+    bool take(const platform::wire::RoomMessage& packet);
+    bool take(const platform::wire::Close& packet);
+    bool take(const platform::wire::Request& packet);
+    bool take(const platform::wire::Answer&) { return false; }
+
+    Outcome serve(platform::wire::Id, const platform::Credentials& credentials);
+    Outcome serve(platform::wire::Id channel, const platform::JoinRequest& request);
+    Outcome serve(platform::wire::Id, const platform::wire::ListRooms& request);
+    Outcome serve(platform::wire::Id, const platform::wire::Load& request);
+    Outcome serve(platform::wire::Id, const platform::RangeQuery& query);
+    Outcome serve(platform::wire::Id, platform::wire::LoadVault);
+    Outcome serve(platform::wire::Id, platform::wire::LoadPlayerObject);
+
+    bool makeSpaceForRoom();
+    Rooms& roomsOf(const Member& member);
+    void remove(Member& member);
+
+    Realm& realm_;
+    Outbox outbox_;
+    Allowance packets_;
+    Allowance bytes_;
+    PlayerId player_;
+    std::map<platform::wire::Id, Member*> members_;
+};
+
+}  // namespace quorvale::server

@@ -1,0 +1,127 @@
+#include "server/store.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/json.h"
+#include "platform/string_tools.h"
+#include "server/database.h"
+#include "server/guard.h"
+
+namespace quorvale::server {
+namespace {
+
+using platform::concat;
+
+constexpr std::int64_t kSchemaVersion = 1;
+constexpr std::int64_t kApplicationId = 0x51766C65;  // "Qvle"
+
+constexpr std::string_view kSchema = R"(
+    CREATE TABLE records (name TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY (name, key)) WITHOUT ROWID;
+    CREATE TABLE counters (name TEXT PRIMARY KEY, last INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE TABLE players (id TEXT PRIMARY KEY, name_key TEXT UNIQUE, chat_key TEXT UNIQUE, json TEXT NOT NULL);
+    CREATE TABLE accounts (player TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, name TEXT NOT NULL);
+    CREATE TABLE holdings (kind TEXT, holder TEXT, asset TEXT, count INTEGER NOT NULL,
+                           PRIMARY KEY (kind, holder, asset)) WITHOUT ROWID;
+    CREATE INDEX holdings_by_asset ON holdings (asset);
+)";
+
+// Only reads, so that a file that is refused stays as it is.
+void checkExisting(Database& database) {
+    if (database.integer("PRAGMA application_id") != kApplicationId) throw std::runtime_error("it is not a world");
+    if (database.integer("PRAGMA user_version") > kSchemaVersion) {
+        throw std::runtime_error("it was written by a newer version of Quorvale");
+    }
+    if (database.text("PRAGMA quick_check") != "ok") throw std::runtime_error("it is damaged");
+}
+
+std::unique_ptr<Database> openDatabase(const std::filesystem::path& path) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    auto database = std::make_unique<Database>(path);
+    const bool is_new = database->integer("SELECT count(*) FROM sqlite_master") == 0;
+    if (!is_new) checkExisting(*database);
+    database->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (is_new) {
+        database->run(concat("BEGIN IMMEDIATE;", kSchema, "PRAGMA application_id = ", kApplicationId,
+                             "; PRAGMA user_version = ", kSchemaVersion, "; COMMIT"));
+    }
+    database->tidyUpOnClose();
+    return database;
+}
+
+}  // namespace
+
+platform::Result<std::unique_ptr<Store>> Store::open(std::string_view path) {
+    const auto failure = [path](std::string_view reason) {
+        return platform::Error{concat("can't open ", path, ": ", reason)};
+    };
+    try {
+        return std::make_unique<Store>(openDatabase(path));
+    } catch (const std::filesystem::filesystem_error& fault) {
+        return failure(fault.code().message());
+    } catch (const std::runtime_error& fault) {
+        return failure(fault.what());
+    }
+}
+
+Store::Store(std::unique_ptr<Database> database) : database_(std::move(database)) {}
+
+Store::~Store() = default;
+
+std::optional<platform::Json> Store::get(std::string_view table, std::string_view key) const {
+    const auto text = database_->text("SELECT json FROM records WHERE name = ? AND key = ?", {table, key});
+    if (!text) return std::nullopt;
+    return std::make_optional(platform::Json::parse(*text));
+}
+
+bool Store::has(std::string_view table, std::string_view key) const {
+    return database_->integer("SELECT 1 FROM records WHERE name = ? AND key = ?", {table, key}) == 1;
+}
+
+void Store::put(std::string_view table, std::string_view key, const platform::Json& record) {
+    database_->write("REPLACE INTO records VALUES (?, ?, ?)", {table, key, platform::writeJson(record)});
+}
+
+void Store::erase(std::string_view table, std::string_view key) {
+    database_->write("DELETE FROM records WHERE name = ? AND key = ?", {table, key});
+}
+
+std::vector<std::string> Store::keys(std::string_view table, std::string_view prefix) const {
+    // No UTF-8 text holds the byte 0xFF.
+    return database_->column("SELECT key FROM records WHERE name = ? AND key >= ? AND key < ? ORDER BY key",
+                             {table, prefix, concat(prefix, '\xFF')});
+}
+
+std::int64_t Store::nextNumber(std::string_view counter) {
+    database_->write("INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET last = last + 1", {counter});
+    return database_->integer("SELECT last FROM counters WHERE name = ?", {counter});
+}
+
+platform::Result<> Store::transact(const std::function<void()>& work) {
+    const bool outermost = depth_++ == 0;
+    const std::size_t earlier_actions = after_commit_.size();
+    const platform::Result<> result = guarded([&] {
+        // After some faults SQLite has undone the outer transaction by itself; a savepoint would begin a new one.
+        if (!outermost && !database_->inTransaction()) throw std::runtime_error("the transaction has been undone");
+        database_->rows(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT inner");
+        work();
+        database_->rows(outermost ? "COMMIT" : "RELEASE inner");
+    });
+    --depth_;
+    if (!result) {
+        after_commit_.resize(earlier_actions);
+        if (database_->inTransaction()) database_->run(outermost ? "ROLLBACK" : "ROLLBACK TO inner; RELEASE inner");
+    } else if (outermost) {
+        // What is committed has succeeded, whatever becomes of these.
+        for (const auto& action : std::exchange(after_commit_, {})) std::ignore = guarded(action);
+    }
+    return result;
+}
+
+void Store::afterCommit(std::function<void()> action) {
+    if (depth_ == 0) throw std::logic_error("afterCommit outside Realm::transact");
+    after_commit_.push_back(std::move(action));
+}
+
+}  // namespace quorvale::server

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "server/allowance.h"
+#include "server/realm.h"
+
+namespace quorvale::server {
+
+// The stand-in for a social network: logins, profiles and portraits.
+class SocialNetwork {
+public:
+    explicit SocialNetwork(Realm& realm);
+
+private:
+    HttpResponse logIn(const HttpRequest& request);
+    HttpResponse profile(const HttpRequest& request) const;
+    HttpResponse portrait(const PlayerId& player) const;
+
+    Realm& realm_;
+    AllowanceByAddress new_accounts_;
+};
+
+// The answer to a request whose token stands for no player.
+HttpResponse unknownToken();
+
+}  // namespace quorvale::server
