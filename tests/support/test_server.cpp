@@ -1,0 +1,126 @@
+#include "support/test_server.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "server/bundle.h"
+#include "server/database.h"
+
+namespace quorvale {
+namespace {
+
+using server::Account;
+using server::Currency;
+
+constexpr std::string_view kMint = "test";
+constexpr const char* kWorldFile = "world.db";
+
+// A to Z, then AA, AB and so on: some windows take names of letters only.
+std::string lettersOf(int number) {
+    constexpr int kLetters = 26;
+    return (number < kLetters ? "" : lettersOf(number / kLetters - 1)) + static_cast<char>('A' + number % kLetters);
+}
+
+}  // namespace
+
+server::Settings testSettings() {
+    constexpr server::Rate kUnbounded{1e12, 1e12};
+    server::Settings settings{.public_url = kTestServerUrl, .broadcast_delay = 0ms};
+    server::Limits& limits = settings.limits;
+    limits.packets = limits.bytes = limits.new_accounts = limits.short_links = kUnbounded;
+    return settings;
+}
+
+TestServer::TestServer(server::Settings settings, std::uint64_t seed)
+    : clock_(own_clock_), settings_(std::move(settings)), seed_(seed) {
+    start();
+}
+
+TestServer::TestServer(platform::Clock& clock, server::Settings settings, std::uint64_t seed)
+    : clock_(clock), settings_(std::move(settings)), seed_(seed) {
+    start();
+}
+
+TestServer::~TestServer() {
+    gateway_.reset();
+    stopped.emit();
+    if (std::error_code ignored; !folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+server::Login TestServer::addPlayer(const NewPlayer& player) {
+    const server::Bundle goods{{{Currency::kCoins, player.coins},
+                                {Currency::kGreenCash, player.green_cash},
+                                {Currency::kPremiumCash, player.premium_cash},
+                                {Currency::kCasinoTokens, player.casino_tokens}},
+                               player.items};
+    server::Login login;
+    transact([&] {
+        login = realm().accounts.create(player.name.empty() ? "Player " + lettersOf(unnamed_players_++) : player.name);
+        goods.move(realm().ledger, Account::mint(kMint), Account::of(login.id));
+        realm().players.update(login.id, [&](PlayerRecord& record) {
+            record.role = player.role;
+            record.tutorial_done = player.tutorial_done;
+        });
+    });
+    return login;
+}
+
+void TestServer::give(const PlayerId& player, const server::Asset& asset, std::int64_t count) {
+    transact([&] { realm().ledger.move(Account::mint(kMint), Account::of(player), asset, count); });
+}
+
+void TestServer::update(const PlayerId& player, const std::function<void(PlayerRecord&)>& change) {
+    transact([&] { realm().players.update(player, change); });
+}
+
+void TestServer::transact(const std::function<void()>& work) {
+    if (const auto done = realm().transact(work); !done) throw std::runtime_error(done.error().text);
+}
+
+PlayerRecord TestServer::record(const PlayerId& player) {
+    return realm().players.find(player).value();
+}
+
+std::int64_t TestServer::count(const PlayerId& player, const ItemCode& item) {
+    return realm().ledger.count(Account::of(player), item);
+}
+
+std::map<std::string, std::int64_t> TestServer::holdings() {
+    std::map<std::string, std::int64_t> all;
+    for (const auto& row :
+         realm().store.database().rows("SELECT kind || '/' || holder || '/' || asset, count FROM holdings")) {
+        all[row[0]] = std::stoll(row[1]);
+    }
+    return all;
+}
+
+void TestServer::failWrites(bool fail) {
+    realm().store.database().run(fail ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF");
+}
+
+void TestServer::stop() {
+    if (folder_.empty()) {
+        std::string name = std::filesystem::temp_directory_path() / "quorvale-world-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
+        folder_ = name;
+        failWrites(false);
+        realm().store.database().rows("VACUUM INTO ?", {(folder_ / kWorldFile).string()});
+    }
+    gateway_.reset();
+    stopped.emit();
+}
+
+void TestServer::start() {
+    const std::string database =
+        folder_.empty() ? std::string(server::Gateway::kInMemory) : (folder_ / kWorldFile).string();
+    auto opened = server::Gateway::open(clock_, database, seed_++, settings_);
+    if (!opened) throw std::runtime_error(opened.error().text);
+    gateway_ = std::move(*opened);
+}
+
+void TestServer::restart() {
+    stop();
+    start();
+}
+
+}  // namespace quorvale
