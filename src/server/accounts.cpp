@@ -16,8 +16,9 @@ constexpr std::size_t kLongestName = 14;
 
 // Nothing that means something in HTML or in a list, and none of Unicode's invisible or direction-changing blocks.
 constexpr std::pair<char32_t, char32_t> kNameCharacters[] = {
-    {U' ', U' '},  {U'-', U'.'},  {U'0', U'9'},   {U'A', U'Z'},   {U'_', U'_'},     {U'a', U'z'},     {0xC0, 0x2AF},
-    {0x370, 0x5FF}, {0x620, 0x6D3}, {0x900, 0xEFF}, {0x1E00, 0x1FFF}, {0x3041, 0x30FF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
+    {U' ', U' '},     {U'-', U'.'},     {U'0', U'9'},     {U'A', U'Z'},     {U'_', U'_'},
+    {U'a', U'z'},     {0xC0, 0x2AF},    {0x370, 0x5FF},   {0x620, 0x6D3},   {0x900, 0xEFF},
+    {0x1E00, 0x1FFF}, {0x3041, 0x30FF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
 };
 
 bool fitsName(char32_t character) {

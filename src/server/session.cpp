@@ -57,9 +57,8 @@ bool Session::take(const wire::Request& packet) {
     if (members_.contains(packet.id)) return false;
     Outcome outcome = kNotSignedIn;
     if (!player_.empty() || std::holds_alternative<platform::Credentials>(packet.body)) {
-        const auto served = guarded([&] {
-            outcome = std::visit([&](const auto& body) { return serve(packet.id, body); }, packet.body);
-        });
+        const auto served = guarded(
+            [&] { outcome = std::visit([&](const auto& body) { return serve(packet.id, body); }, packet.body); });
         if (!served) outcome = served.error();
     }
     outbox_.promptly().add(wire::Answer{packet.id, std::move(outcome)});
@@ -131,8 +130,8 @@ Session::Outcome Session::serve(wire::Id, wire::LoadPlayerObject) {
 // The game leaves some task rooms open for good, so the oldest gives way.
 bool Session::makeSpaceForRoom() {
     if (members_.size() < realm_.settings.limits.rooms_per_connection) return true;
-    const auto oldest = std::ranges::find(members_, RoomType::kTask,
-                                          [](const auto& entry) { return entry.second->room().type(); });
+    const auto oldest =
+        std::ranges::find(members_, RoomType::kTask, [](const auto& entry) { return entry.second->room().type(); });
     if (oldest == members_.end()) return false;
     remove(*oldest->second);
     return true;

@@ -11,9 +11,8 @@ using platform::Json;
 SharedRecords::SharedRecords(Realm& realm) : realm_(realm), config_(ConfigRecord::parse(realm.data("config"))) {
     for (const Lobby& lobby : allLobbies()) config_.online_users.try_emplace(std::string(lobby.key), 0);
     for (const auto& item : allItems()) config_.items_value.try_emplace(item.code, platform::concat(item.value));
-    realm.tables.publish(table::kGame, table::kConfigKey, [this](const PlayerId&, const std::string&) {
-        return std::make_optional(config_.toJson());
-    });
+    realm.tables.publish(table::kGame, table::kConfigKey,
+                         [this](const PlayerId&, const std::string&) { return std::make_optional(config_.toJson()); });
 
     realm.tables.publish(table::kPlayers, [&realm](const PlayerId&, const std::string& id) -> std::optional<Json> {
         const auto record = realm.players.find(id);

@@ -68,7 +68,8 @@ void Bot::runTask(std::string_view task, platform::Fields arguments) {
 }
 
 void Bot::checkSignIn() {
-    runTask(task::kCheckSignIn, {{std::string(join_key::kVerification), server_.realm().accounts.verificationOf(id())}});
+    runTask(task::kCheckSignIn,
+            {{std::string(join_key::kVerification), server_.realm().accounts.verificationOf(id())}});
 }
 
 void Bot::leave(RoomType type) {
@@ -95,7 +96,8 @@ Result<Json> Bot::loadRange(const platform::RangeQuery& query) {
 }
 
 std::vector<platform::RoomInfo> Bot::listRooms(RoomType type) {
-    return valueOf(await<std::vector<platform::RoomInfo>>([&](auto reply) { client_.listRooms(roomTypeWord(type), *this, reply); }));
+    return valueOf(await<std::vector<platform::RoomInfo>>(
+        [&](auto reply) { client_.listRooms(roomTypeWord(type), *this, reply); }));
 }
 
 platform::Vault Bot::vault() {

@@ -18,7 +18,8 @@ platform::Result<std::string> resultOf(const server::HttpResponse& response, std
     if (response.body.size() > max_bytes) return Error{"The answer is too large."};
     if (response.status == HttpStatus::kOk) return response.body;
     if (response.status == HttpStatus::kUnauthorized) return Error{response.body, Error::Kind::kBadToken};
-    return Error{response.body, response.status == HttpStatus::kNotFound ? Error::Kind::kNotFound : Error::Kind::kFailed};
+    return Error{response.body,
+                 response.status == HttpStatus::kNotFound ? Error::Kind::kNotFound : Error::Kind::kFailed};
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ platform::Result<std::string> resultOf(const server::HttpResponse& response, std
 // Both ends of one socket.
 class LoopbackNetwork::Pipe : public platform::Socket, private platform::Owner {
 public:
-    Pipe(LoopbackNetwork& network, Events events) : network_(network), server_(network.server_), events_(std::move(events)) {
+    Pipe(LoopbackNetwork& network, Events events)
+        : network_(network), server_(network.server_), events_(std::move(events)) {
         if (!network.reachable || !server_.running()) {
             lose();
             return;

@@ -91,8 +91,9 @@ public:
 
 private:
     // `then` runs behind an answer that is no failure.
-    void ask(wire::Id id, const Request& request, const std::function<Result<Json>()>& result,
-             const std::function<void()>& then = [] {}) {
+    void ask(
+        wire::Id id, const Request& request, const std::function<Result<Json>()>& result,
+        const std::function<void()>& then = [] {}) {
         const auto respond = [this, id, result, then](const std::optional<Error>& failure) {
             deliver(wire::Answer{id, failure ? Result<Json>(*failure) : result()});
             if (!failure) then();
@@ -117,7 +118,8 @@ private:
                 Message::of(msg::kSignInChecked, backend_.player.id, "", "", "", "", "", true)};
             for (const Message& reply : backend_.sign_in_replies.value_or(usual)) deliver(wire::RoomMessage{id, reply});
         };
-        ask(id, {Ask::kJoin, join.room_id.value_or(taskOf(join))}, [] { return Json::object(); }, enter);
+        ask(
+            id, {Ask::kJoin, join.room_id.value_or(taskOf(join))}, [] { return Json::object(); }, enter);
     }
 
     void serve(wire::Id id, const wire::ListRooms& list) {
@@ -259,22 +261,17 @@ Result<std::string> ScriptedBackend::page(const Request& request) const {
     if (const auto set = pages_.find(pathOf(request.subject)); set != pages_.end()) return set->second;
     const bool has_token = request.subject.ends_with("token=" + token);
     switch (request.kind) {
-        case Ask::kTime:
-            return concat(clock_.unixTime(), ":digest");
-        case Ask::kLogIn:
-            return platform::writeJson({{"id", player.id}, {"access_token", token}});
+        case Ask::kTime: return concat(clock_.unixTime(), ":digest");
+        case Ask::kLogIn: return platform::writeJson({{"id", player.id}, {"access_token", token}});
         case Ask::kProfile:
             if (!has_token) return kBadToken;
             return platform::writeJson({{"id", player.id}, {"name", social_name}});
         case Ask::kVerification:
             if (!has_token) return kBadToken;
             return verification;
-        case Ask::kPicture:
-            return std::string(platform::asset("web/portrait_0.png").value());
-        case Ask::kShorten:
-            return short_link;
-        default:
-            return kNotFound;
+        case Ask::kPicture: return std::string(platform::asset("web/portrait_0.png").value());
+        case Ask::kShorten: return short_link;
+        default: return kNotFound;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "support/test_server.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "server/bundle.h"
@@ -44,7 +43,6 @@ TestServer::TestServer(platform::Clock& clock, server::Settings settings, std::u
 TestServer::~TestServer() {
     gateway_.reset();
     stopped.emit();
-    if (std::error_code ignored; !folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
 server::Login TestServer::addPlayer(const NewPlayer& player) {
@@ -99,12 +97,10 @@ void TestServer::failWrites(bool fail) {
 }
 
 void TestServer::stop() {
-    if (folder_.empty()) {
-        std::string name = std::filesystem::temp_directory_path() / "quorvale-world-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
-        folder_ = name;
+    if (!folder_) {
+        folder_.emplace();
         failWrites(false);
-        realm().store.database().rows("VACUUM INTO ?", {(folder_ / kWorldFile).string()});
+        realm().store.database().rows("VACUUM INTO ?", {(folder_->path() / kWorldFile).string()});
     }
     gateway_.reset();
     stopped.emit();
@@ -112,7 +108,7 @@ void TestServer::stop() {
 
 void TestServer::start() {
     const std::string database =
-        folder_.empty() ? std::string(server::Gateway::kInMemory) : (folder_ / kWorldFile).string();
+        !folder_ ? std::string(server::Gateway::kInMemory) : (folder_->path() / kWorldFile).string();
     auto opened = server::Gateway::open(clock_, database, seed_++, settings_);
     if (!opened) throw std::runtime_error(opened.error().text);
     gateway_ = std::move(*opened);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/gateway.h"
 #include "server/realm.h"
+#include "support/temporary_folder.h"
 
 namespace quorvale {
 
@@ -72,7 +73,7 @@ private:
     server::Settings settings_;
     std::uint64_t seed_;
     int unnamed_players_ = 0;
-    std::filesystem::path folder_;  // Where the world is kept from the first stop on.
+    std::optional<TemporaryFolder> folder_;  // Where the world is kept from the first stop on.
     std::unique_ptr<server::Gateway> gateway_;
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/log.h"
+#include "server/guard.h"
 
 namespace quorvale::server {
 namespace {
@@ -26,11 +27,9 @@ void Pacer::catchUp() {
     if (now < rest_until_) return;
 
     frames_sent_ = 0;
-    try {
-        clock_.advance(std::chrono::floor<platform::Duration>(now - zero_) - clock_.now());
-    } catch (const std::exception& error) {
-        platform::logWarning("a timed event failed: ", error.what());
-    }
+    const auto ran =
+        guarded([&] { clock_.advance(std::chrono::floor<platform::Duration>(now - zero_) - clock_.now()); });
+    if (!ran) platform::logWarning("a timed event failed: ", ran.error().text);
     rest_until_ = now + std::min(frames_sent_ * kRestPerFrame, kLongestRest);
     sleepUntilDue();
 }

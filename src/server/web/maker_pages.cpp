@@ -45,7 +45,8 @@ HttpResponse video(const Realm& realm, const HttpRequest& request) {
 MakerPages::MakerPages(Realm& realm) {
     Site& site = realm.site;
     site.get("/quorvale/gettime.php", [&realm](auto&, auto) { return serverTime(realm); });
-    site.get("/security/quorvale/encode-android.php", [&realm](auto& request, auto) { return verification(realm, request); });
+    site.get("/security/quorvale/encode-android.php",
+             [&realm](auto& request, auto) { return verification(realm, request); });
     site.get("/quorvale/youtube/embed.php", [&realm](auto& request, auto) { return video(realm, request); });
     site.get("/quorvale/*.png", [](auto&, std::string_view name) { return picture(name); });
     for (const std::string_view path : {"/", "/quorvale/invite/"}) {

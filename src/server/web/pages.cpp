@@ -30,7 +30,9 @@ HttpResponse picture(std::string_view name) {
 
 HttpResponse invitationPage(const Settings& settings, std::string_view title, std::string_view description,
                             std::string_view link) {
-    return filledPage("invitation", {{"server", settings.public_url}, {"title", title}, {"description", description}, {"link", link}});
+    return filledPage(
+        "invitation",
+        {{"server", settings.public_url}, {"title", title}, {"description", description}, {"link", link}});
 }
 
 HttpResponse videoPage(std::string_view player_url) {
