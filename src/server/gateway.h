@@ -19,8 +19,8 @@ class Realm;
 
 // The whole server but for its sockets: a world with every rule installed, and the door to it. One thread.
 //
-// What is due to a peer is gathered and sent as one frame by an event of the clock: answers as soon as the clock is
-// advanced, if only by zero, and broadcasts within Settings::broadcast_delay.
+// What is due to a peer is gathered and sent as one frame when the clock is next advanced, if only by zero. The more
+// is handed over before that, the fewer frames go out.
 class Gateway {
 public:
     // The database of a world that is not kept.

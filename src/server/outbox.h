@@ -9,22 +9,21 @@ namespace quorvale::server {
 // Gathers what is due to one peer into one frame. Packets go out in the order in which they were added.
 class Outbox : private platform::Owner {
 public:
-    Outbox(platform::Clock& clock, Peer& peer, platform::Duration delay) : clock_(clock), peer_(peer), delay_(delay) {}
+    Outbox(platform::Clock& clock, Peer& peer) : clock_(clock), peer_(peer) {}
 
     // The frame under way, which goes out when the current event has ended.
-    platform::wire::FrameWriter& promptly() { return dueIn(platform::Duration::zero()); }
-    // The same frame, but it may wait for more.
-    platform::wire::FrameWriter& shortly() { return dueIn(delay_); }
+    platform::wire::FrameWriter& frame() {
+        if (frame_.empty()) clock_.post(*this, [this] { flush(); });
+        return frame_;
+    }
 
-    void flush();
+    void flush() {
+        if (!frame_.empty()) peer_.send(frame_.take());
+    }
 
 private:
-    platform::wire::FrameWriter& dueIn(platform::Duration wait);
-
     platform::Clock& clock_;
     Peer& peer_;
-    platform::Duration delay_;
-    platform::Duration due_ = platform::Duration::max();
     platform::wire::FrameWriter frame_;
 };
 

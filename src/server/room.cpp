@@ -31,7 +31,7 @@ std::optional<std::string> Member::joinText(std::string_view key) const {
 }
 
 void Member::send(const platform::Message& message) {
-    if (!gone_) origin_.session.outbox().promptly().add(origin_.channel, EncodedMessage(message));
+    if (!gone_) origin_.session.outbox().frame().add(origin_.channel, EncodedMessage(message));
 }
 
 void Member::close() {
@@ -57,7 +57,7 @@ Member* Room::findById(std::int32_t id) const {
 void Room::broadcast(const platform::Message& message, const Member* except) {
     const EncodedMessage encoded(message);
     for (Member* member : members_) {
-        if (member != except) member->origin_.session.outbox().shortly().add(member->origin_.channel, encoded);
+        if (member != except) member->origin_.session.outbox().frame().add(member->origin_.channel, encoded);
     }
 }
 

@@ -19,7 +19,7 @@ const Error kNoSuchRoom{"There is no such room.", Error::Kind::kNotFound};
 
 Session::Session(Realm& realm, Peer& peer)
     : realm_(realm),
-      outbox_(realm.clock, peer, realm.settings.broadcast_delay),
+      outbox_(realm.clock, peer),
       packets_(realm.settings.limits.packets),
       bytes_(realm.settings.limits.bytes) {}
 
@@ -38,7 +38,7 @@ void Session::leaveAllRooms() {
 }
 
 void Session::forget(wire::Id channel) {
-    if (members_.erase(channel) > 0) outbox_.promptly().add(wire::Close{channel});
+    if (members_.erase(channel) > 0) outbox_.frame().add(wire::Close{channel});
 }
 
 // A channel that is not joined is no fault: the game may not have heard yet that it was put out.
@@ -61,7 +61,7 @@ bool Session::take(const wire::Request& packet) {
             [&] { outcome = std::visit([&](const auto& body) { return serve(packet.id, body); }, packet.body); });
         if (!served) outcome = served.error();
     }
-    outbox_.promptly().add(wire::Answer{packet.id, std::move(outcome)});
+    outbox_.frame().add(wire::Answer{packet.id, std::move(outcome)});
     // The rules hear of a join after the game, so that what they send follows the answer.
     if (const auto joined = members_.find(packet.id); joined != members_.end()) {
         roomsOf(*joined->second).announce(*joined->second);

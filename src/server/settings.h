@@ -38,8 +38,6 @@ struct Settings {
     std::string video_host = "www.youtube.com";
     // What a game must name to use the voice relay.
     std::string voice_developer_key = "quorvale-voice";
-    // How long a broadcast may wait for others to share its frame. In a busy lobby this bounds the frames per second.
-    platform::Duration broadcast_delay = 20ms;
     Limits limits;
 };
 

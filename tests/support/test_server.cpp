@@ -24,7 +24,7 @@ std::string lettersOf(int number) {
 
 server::Settings testSettings() {
     constexpr server::Rate kUnbounded{1e12, 1e12};
-    server::Settings settings{.public_url = kTestServerUrl, .broadcast_delay = 0ms};
+    server::Settings settings{.public_url = kTestServerUrl};
     server::Limits& limits = settings.limits;
     limits.packets = limits.bytes = limits.new_accounts = limits.short_links = kUnbounded;
     return settings;

@@ -29,7 +29,7 @@ struct NewPlayer {
     bool tutorial_done = true;
 };
 
-// The defaults, but broadcasts don't wait and no rate is bounded, since a test may do much while no time passes.
+// The defaults, but no rate is bounded, since a test may do much while no time passes.
 server::Settings testSettings();
 
 // The real server with all its rules, in memory and on a virtual clock. Its helpers throw if they fail.

@@ -3,6 +3,7 @@
 #include <regex>
 #include <utility>
 
+#include "platform/backend/web_paths.h"
 #include "platform/string_tools.h"
 
 namespace quorvale::platform {
@@ -24,7 +25,7 @@ std::string socketUrlOf(std::string_view server_url) {
     constexpr std::string_view kHttp = "http";
     if (server_url.ends_with('/')) server_url.remove_suffix(1);
     server_url.remove_prefix(std::min(kHttp.size(), server_url.size()));
-    return concat("ws", server_url, wire::kSocketPath);
+    return concat("ws", server_url, web_path::kSocket);
 }
 
 }  // namespace

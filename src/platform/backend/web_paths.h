@@ -2,8 +2,10 @@
 
 #include <string_view>
 
-// The web endpoints behind Social and Cloud, spelled once for both ends.
+// The web endpoints behind Backend, Social and Cloud, spelled once for both ends.
 namespace quorvale::platform::web_path {
+
+inline constexpr std::string_view kSocket = "/ws";
 
 inline constexpr std::string_view kLogIn = "/login";
 inline constexpr std::string_view kProfile = "/me";

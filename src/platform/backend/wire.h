@@ -13,8 +13,6 @@
 // The frames of docs/protocol.md, for both ends of the socket. A frame is a JSON array of packets.
 namespace quorvale::platform::wire {
 
-inline constexpr std::string_view kSocketPath = "/ws";
-
 // The game numbers its requests. A joined room goes by the number of the request that joined it: its channel.
 using Id = std::uint32_t;
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "platform/backend/web_paths.h"
 #include "platform/log.h"
 #include "server/net/socket_peer.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 namespace http = boost::beast::http;
 
-constexpr std::string_view kSocketPath = "/ws";
 constexpr std::uint32_t kLongestHeader = 8 * 1024;
 
 HttpResponse failure(http::status status) {
@@ -57,7 +57,7 @@ private:
 
         const RawRequest& request = parser_.get();
         if (site_.settings.behind_proxy) caller_.address = forwardedAddress(request).value_or(caller_.address);
-        if (std::string_view(request.target()) == kSocketPath && boost::beast::websocket::is_upgrade(request)) {
+        if (std::string_view(request.target()) == platform::web_path::kSocket && boost::beast::websocket::is_upgrade(request)) {
             return serveWebSocket(site_, std::move(caller_), request);
         }
         respond(answerTo(request));

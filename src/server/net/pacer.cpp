@@ -1,7 +1,6 @@
 #include "server/net/pacer.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "platform/log.h"
 #include "server/guard.h"
