@@ -37,7 +37,7 @@ struct Settings {
     // The host whose player the video page embeds.
     std::string video_host = "www.youtube.com";
     // What a game must name to use the voice relay.
-    std::string voice_developer_key = "quorvale-voice";
+    std::string voice_developer_key = "7c0d2b9a51f3e6a4b8c2d0f1-9e4a7b3c5d1f";
     Limits limits;
 };
 

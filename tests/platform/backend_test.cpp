@@ -77,7 +77,8 @@ TEST_F(BackendTest, SignsInAgainOnANewSocketAfterALoss) {
 TEST_F(BackendTest, AnUnansweredRequestFailsOnceAndSparesTheRooms) {
     join(RoomType::kLobby, *this);
     server.hold(Ask::kLoad);
-    client.load("NaN", "all", *this, [this](const Result<Json>& record) { events.push_back(record ? "ok" : "failed"); });
+    client.load("NaN", "all", *this,
+                [this](const Result<Json>& record) { events.push_back(record ? "ok" : "failed"); });
     clock.advance(14s);
     EXPECT_THAT(events, ElementsAre());
     clock.advance(2s);
@@ -107,10 +108,14 @@ TEST_F(BackendTest, AClientOfAnEarlierTokenNeverActsForTheNewOne) {
 
 TEST_F(BackendTest, SendsATokenInTheClearOnlyWhereThatIsSafe) {
     const std::tuple<std::string, bool, bool> cases[] = {
-        {"http://127.0.0.1:7350", false, true},       {"http://localhost", false, true},
-        {"http://[::1]:7350/", false, true},          {"https://example.org", false, true},
-        {"http://example.org", false, false},         {"http://example.org", true, true},
-        {"http://127.0.0.1.example.org", false, false}, {"http://localhost:1@example.org", false, false},
+        {"http://127.0.0.1:7350", false, true},
+        {"http://localhost", false, true},
+        {"http://[::1]:7350/", false, true},
+        {"https://example.org", false, true},
+        {"http://example.org", false, false},
+        {"http://example.org", true, true},
+        {"http://127.0.0.1.example.org", false, false},
+        {"http://localhost:1@example.org", false, false},
     };
     for (const auto& [url, trusted, sent] : cases) {
         server.requests.clear();

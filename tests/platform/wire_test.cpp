@@ -16,16 +16,25 @@ Message throughTheWire(const Message& message) {
 }
 
 TEST(Wire, ArgumentsKeepTheirType) {
-    const Message message = Message::of("a\"b", "", "é\\\n\x01💜", std::string(1, '\0'), "7", 7, 7U, 7.0, true,
-                                        INT32_MIN, UINT32_MAX);
+    const Message message =
+        Message::of("a\"b", "", "é\\\n\x01💜", std::string(1, '\0'), "7", 7, 7U, 7.0, true, INT32_MIN, UINT32_MAX);
     EXPECT_EQ(throughTheWire(message), message);
     EXPECT_EQ(throughTheWire(Message::of("bytes", "\xFF")), Message::of("bytes", "\uFFFD"));
 }
 
 TEST(Wire, RealNumbersKeepEveryBit) {
     using Limits = std::numeric_limits<double>;
-    std::vector<double> numbers = {-0.0,   0.1,           -1e19,         0x1p63, 0x1p64, 123456789012345680.0,
-                                   5e-324, Limits::max(), Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()};
+    std::vector<double> numbers = {-0.0,
+                                   0.1,
+                                   -1e19,
+                                   0x1p63,
+                                   0x1p64,
+                                   123456789012345680.0,
+                                   5e-324,
+                                   Limits::max(),
+                                   Limits::quiet_NaN(),
+                                   Limits::infinity(),
+                                   -Limits::infinity()};
     RandomSource random(1);
     while (numbers.size() < 2000) {
         const auto number = std::bit_cast<double>(random.integer(INT64_MIN, INT64_MAX));
@@ -49,13 +58,31 @@ TEST(Wire, WritesWhatTheProtocolDocumentShows) {
 }
 
 TEST(Wire, RefusesAFrameWithAnythingMalformed) {
-    for (const char* frame : {
-             "", "{}", "[", "[1]", "[[]]", "[{}]", R"([[1,"a"]])", R"([[-1,"a",""]])", R"([[1,2,""]])",
-             R"([[1,"a","i"]])", R"([[1,"a","",1]])", R"([[1,"a","x",1]])", R"([[1,"a","i",2147483648]])",
-             R"([[1,"a","i",1.5]])", R"([[1,"a","u",-1]])", R"([[1,"a","d","1"]])", R"([[1,"a","d",1e999]])",
-             R"([[1,"a","b",1]])", R"([{"close":"1"}])", R"([{"id":1,"op":"write"}])", R"([{"op":"vault"}])",
-             R"([{"id":1,"op":"load","table":"NaN"}])", R"([{"id":1,"error":"x","kind":"odd"}])",
-             R"([{"id":1,"op":"join","type":"city","visible":true,"join_data":{"a":[]}}])", R"([[1,"a",""],null])"}) {
+    for (const char* frame : {"",
+                              "{}",
+                              "[",
+                              "[1]",
+                              "[[]]",
+                              "[{}]",
+                              R"([[1,"a"]])",
+                              R"([[-1,"a",""]])",
+                              R"([[1,2,""]])",
+                              R"([[1,"a","i"]])",
+                              R"([[1,"a","",1]])",
+                              R"([[1,"a","x",1]])",
+                              R"([[1,"a","i",2147483648]])",
+                              R"([[1,"a","i",1.5]])",
+                              R"([[1,"a","u",-1]])",
+                              R"([[1,"a","d","1"]])",
+                              R"([[1,"a","d",1e999]])",
+                              R"([[1,"a","b",1]])",
+                              R"([{"close":"1"}])",
+                              R"([{"id":1,"op":"write"}])",
+                              R"([{"op":"vault"}])",
+                              R"([{"id":1,"op":"load","table":"NaN"}])",
+                              R"([{"id":1,"error":"x","kind":"odd"}])",
+                              R"([{"id":1,"op":"join","type":"city","visible":true,"join_data":{"a":[]}}])",
+                              R"([[1,"a",""],null])"}) {
         EXPECT_FALSE(decodeFrame(frame)) << frame;
     }
 }

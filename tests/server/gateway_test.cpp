@@ -67,7 +67,8 @@ TEST(Gateway, EndsOnlyTheConnectionThatBreaksTheProtocolOrALimit) {
     TestServer server(server::Settings{});
     Bot bystander(server);
     ASSERT_TRUE(bystander.join(RoomType::kCity, "dealer"));
-    for (const std::string& frame : {std::string("hello"), std::string(R"([{"id":5,"ok":1}])"), channel_in_use, oversized, flood}) {
+    for (const std::string& frame :
+         {std::string("hello"), std::string(R"([{"id":5,"ok":1}])"), channel_in_use, oversized, flood}) {
         RawPeer peer(server);
         ASSERT_TRUE(peer.signIn(server.addPlayer().token));
         ASSERT_TRUE(peer.ask(2, platform::JoinRequest{"dealerCITY", "city"}));

@@ -38,7 +38,8 @@ TEST(Ledger, ARefusedMoveUndoesTheWholeTransaction) {
         EXPECT_FALSE(realm.transact([&] {
             realm.ledger.move(ann, bob, ItemCode("cap"), 1);
             realm.ledger.move(one.from, one.to, one.asset, one.count);
-        })) << "case " << &one - cases;
+        })) << "case "
+            << &one - cases;
         EXPECT_EQ(server.holdings(), before);
     }
 }
@@ -95,7 +96,7 @@ TEST(Store, RefusesAFileThatItCannotTrustAndLeavesItUntouched) {
     Database(path("foreign")).run("CREATE TABLE recipes (name)");
 
     const std::pair<const char*, const char*> cases[] = {
-        {"newer", "newer version"}, {"damaged", "damaged"}, {"text", "not a database"}, {"foreign", "not a world"}};
+        {"newer", "newer version"}, {"damaged", "malformed"}, {"text", "not a database"}, {"foreign", "not a world"}};
     for (const auto& [name, reason] : cases) {
         const std::string before = folder.read(name);
         const auto opened = Store::open(path(name));
