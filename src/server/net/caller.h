@@ -3,7 +3,7 @@
 #include <string>
 
 #include "server/gateway.h"
-#include "server/net/admissions.h"
+#include "server/net/connection_count.h"
 #include "server/net/asio.h"
 #include "server/net/host.h"
 #include "server/net/pacer.h"
@@ -11,7 +11,7 @@
 namespace quorvale::server {
 
 // What every connection of one host works with.
-struct Site {
+struct HostParts {
     const HostSettings& settings;
     Gateway& gateway;
     Pacer& pacer;
@@ -21,7 +21,7 @@ struct Site {
 struct Caller {
     TcpSocket socket;
     std::string address;
-    Admissions::Ticket ticket;
+    ConnectionCount::Ticket ticket;
 };
 
 }  // namespace quorvale::server

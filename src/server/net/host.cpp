@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "server/net/folder_lock.h"
 #include "server/net/http_exchange.h"
 
 namespace quorvale::server {
@@ -72,8 +73,8 @@ struct Host::State {
         if (error) return;
         const bool speaks_for_many = settings.behind_proxy || from.is_loopback();
         const SocketLimits& limits = settings.sockets;
-        Admissions::Ticket ticket =
-            admissions.admit(from.to_string(), speaks_for_many ? limits.connections : limits.connections_per_address);
+        ConnectionCount::Ticket ticket =
+            connections.admit(from.to_string(), speaks_for_many ? limits.connections : limits.connections_per_address);
         if (!ticket) return;
 
         keepFromChildren(socket.native_handle());
@@ -83,7 +84,8 @@ struct Host::State {
 
     HostSettings settings;
     std::string url;
-    Admissions admissions{settings.sockets.connections};
+    FolderLock world_lock;
+    ConnectionCount connections{settings.sockets.connections};
     asio::io_context io{1};
     TcpAcceptor acceptor{io.get_executor()};
     RealTimer accept_pause{io.get_executor()};
@@ -109,6 +111,9 @@ platform::Result<std::unique_ptr<Host>> Host::start(HostSettings given) {
     settings.port = endpoint.port();
     state->url = urlOf(endpoint);
     if (settings.gateway.public_url.empty()) settings.gateway.public_url = state->url;
+    if (!state->world_lock.take(std::filesystem::path(settings.database).parent_path())) {
+        return platform::Error{concat("another server is running the world in ", settings.database)};
+    }
     auto gateway = Gateway::open(state->clock, settings.database, freshSeed(), settings.gateway);
     if (!gateway) return gateway.error();
     state->gateway = std::move(*gateway);

@@ -24,7 +24,7 @@ struct SocketLimits {
 };
 
 struct HostSettings {
-    std::string database;
+    std::string database;  // One server at a time runs in its folder.
     std::string bind = "127.0.0.1";
     std::uint16_t port = kDefaultPort;  // 0 takes any that is free.
     // Every peer is a proxy, whose X-Forwarded-For header is believed.

@@ -4,11 +4,11 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
-#include <exception>
 #include <memory>
 
 #include "platform/backend/web_paths.h"
-#include "platform/log.h"
+#include "platform/string_tools.h"
+#include "server/guard.h"
 #include "server/net/socket_peer.h"
 
 namespace quorvale::server {
@@ -35,14 +35,14 @@ std::optional<std::string> forwardedAddress(const RawRequest& request) {
 
 class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
 public:
-    HttpExchange(Site site, Caller caller)
-        : site_(site), caller_(std::move(caller)), deadline_(caller_.socket.get_executor()) {
+    HttpExchange(HostParts host, Caller caller)
+        : host_(host), caller_(std::move(caller)), deadline_(caller_.socket.get_executor()) {
         parser_.header_limit(kLongestHeader);
-        parser_.body_limit(site.settings.gateway.limits.http_body_bytes);
+        parser_.body_limit(host.settings.gateway.limits.http_body_bytes);
     }
 
     void start() {
-        deadline_.expires_after(site_.settings.sockets.handshake_wait);
+        deadline_.expires_after(host_.settings.sockets.handshake_wait);
         deadline_.async_wait([weak = weak_from_this()](ErrorCode error) {
             if (const auto self = weak.lock()) self->caller_.socket.close(error);
         });
@@ -56,25 +56,23 @@ private:
         if (error) return respond(failure(http::status::bad_request));
 
         const RawRequest& request = parser_.get();
-        if (site_.settings.behind_proxy) caller_.address = forwardedAddress(request).value_or(caller_.address);
-        if (std::string_view(request.target()) == platform::web_path::kSocket &&
-            boost::beast::websocket::is_upgrade(request)) {
-            return serveWebSocket(site_, std::move(caller_), request);
+        if (host_.settings.behind_proxy) caller_.address = forwardedAddress(request).value_or(caller_.address);
+        if (std::string_view(request.target()) == platform::web_path::kSocket && boost::beast::websocket::is_upgrade(request)) {
+            return serveWebSocket(host_, std::move(caller_), request);
         }
         respond(answerTo(request));
     }
 
     HttpResponse answerTo(const RawRequest& request) {
-        site_.pacer.catchUp();
-        try {
-            return site_.gateway.handleHttp({.method = std::string(request.method_string()),
-                                             .target = std::string(request.target()),
-                                             .body = request.body(),
-                                             .address = caller_.address});
-        } catch (const std::exception& error) {
-            platform::logWarning("a web request failed: ", error.what());
-            return failure(http::status::internal_server_error);
-        }
+        host_.pacer.catchUp();
+        HttpResponse answer;
+        const auto handled = guarded([&] {
+            answer = host_.gateway.handleHttp({.method = std::string(request.method_string()),
+                                               .target = std::string(request.target()),
+                                               .body = request.body(),
+                                               .address = caller_.address});
+        });
+        return handled ? answer : HttpResponse::refusal(HttpStatus::kServerError, handled.error().text);
     }
 
     void respond(HttpResponse answer) {
@@ -90,7 +88,7 @@ private:
         });
     }
 
-    Site site_;
+    HostParts host_;
     Caller caller_;
     RealTimer deadline_;
     boost::beast::flat_buffer buffer_;
@@ -100,8 +98,8 @@ private:
 
 }  // namespace
 
-void serveHttp(Site site, Caller caller) {
-    std::make_shared<HttpExchange>(site, std::move(caller))->start();
+void serveHttp(HostParts host, Caller caller) {
+    std::make_shared<HttpExchange>(host, std::move(caller))->start();
 }
 
 }  // namespace quorvale::server

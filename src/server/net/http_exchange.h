@@ -5,6 +5,6 @@
 namespace quorvale::server {
 
 // Reads one request, and either answers it and hangs up or turns the connection into a WebSocket.
-void serveHttp(Site site, Caller caller);
+void serveHttp(HostParts host, Caller caller);
 
 }  // namespace quorvale::server

@@ -3,10 +3,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
-#include <exception>
 #include <memory>
 
-#include "platform/log.h"
+#include "server/guard.h"
 
 namespace quorvale::server {
 namespace {
@@ -17,16 +16,16 @@ namespace websocket = boost::beast::websocket;
 // that read is the one place where a lost connection is reported.
 class SocketPeer : public Peer, public std::enable_shared_from_this<SocketPeer> {
 public:
-    SocketPeer(Site site, Caller caller)
-        : site_(site),
+    SocketPeer(HostParts host, Caller caller)
+        : host_(host),
           address_(std::move(caller.address)),
           ticket_(std::move(caller.ticket)),
           stream_(std::move(caller.socket)),
           closing_deadline_(stream_.get_executor()) {
-        const SocketLimits& limits = site.settings.sockets;
+        const SocketLimits& limits = host.settings.sockets;
         stream_.set_option(websocket::stream_base::timeout{
             .handshake_timeout = limits.handshake_wait, .idle_timeout = limits.silence, .keep_alive_pings = true});
-        stream_.read_message_max(site.settings.gateway.limits.frame_bytes);
+        stream_.read_message_max(host.settings.gateway.limits.frame_bytes);
         stream_.auto_fragment(false);
     }
 
@@ -41,9 +40,8 @@ public:
 
     void send(std::string frame) override {
         if (close_code_ || !stream_.next_layer().is_open()) return;
-        site_.pacer.countFrame();
         queued_bytes_ += frame.size();
-        if (queued_bytes_ > site_.settings.gateway.limits.queued_bytes) return drop();
+        if (queued_bytes_ > host_.settings.gateway.limits.queued_bytes) return drop();
         queue_.push_back(std::move(frame));
         if (queue_.size() == 1) writeNext();
     }
@@ -81,14 +79,8 @@ private:
     // A rule that throws costs the connection that set it off, and no other.
     template <typename Call>
     void withGateway(const Call& call) {
-        site_.pacer.catchUp();
-        if (!known_to_gateway_) return;
-        try {
-            call(site_.gateway);
-        } catch (const std::exception& error) {
-            platform::logWarning("dropped a connection from ", address_, ": ", error.what());
-            drop();
-        }
+        host_.pacer.catchUp();
+        if (known_to_gateway_ && !guarded([&] { call(host_.gateway); })) drop();
     }
 
     void writeNext() {
@@ -107,7 +99,7 @@ private:
     void closeAfterQueue(websocket::close_code code) {
         if (close_code_) return;
         close_code_ = code;
-        closing_deadline_.expires_after(site_.settings.sockets.handshake_wait);
+        closing_deadline_.expires_after(host_.settings.sockets.handshake_wait);
         closing_deadline_.async_wait([weak = weak_from_this()](ErrorCode) {
             if (const auto self = weak.lock()) self->drop();
         });
@@ -120,9 +112,9 @@ private:
         stream_.next_layer().close(ignored);
     }
 
-    Site site_;
+    HostParts host_;
     std::string address_;
-    Admissions::Ticket ticket_;
+    ConnectionCount::Ticket ticket_;
     websocket::stream<TcpSocket, /*deflateSupported=*/false> stream_;
     RealTimer closing_deadline_;
     boost::beast::flat_buffer incoming_;
@@ -134,8 +126,8 @@ private:
 
 }  // namespace
 
-void serveWebSocket(Site site, Caller caller, const RawRequest& upgrade) {
-    std::make_shared<SocketPeer>(site, std::move(caller))->accept(upgrade);
+void serveWebSocket(HostParts host, Caller caller, const RawRequest& upgrade) {
+    std::make_shared<SocketPeer>(host, std::move(caller))->accept(upgrade);
 }
 
 }  // namespace quorvale::server

@@ -10,6 +10,6 @@ namespace quorvale::server {
 using RawRequest = boost::beast::http::request<boost::beast::http::string_body>;
 
 // Accepts the upgrade, and makes the caller a peer of the gateway until either side closes.
-void serveWebSocket(Site site, Caller caller, const RawRequest& upgrade);
+void serveWebSocket(HostParts host, Caller caller, const RawRequest& upgrade);
 
 }  // namespace quorvale::server

@@ -8,12 +8,12 @@
 namespace quorvale::server {
 
 // Counts the open connections, in all and by address. It must outlive its tickets.
-class Admissions {
+class ConnectionCount {
 public:
     // A connection's place, given back when the last copy goes.
     using Ticket = std::shared_ptr<const void>;
 
-    explicit Admissions(std::size_t most) : most_(most) {}
+    explicit ConnectionCount(std::size_t most) : most_(most) {}
 
     // Null if there is no place left.
     Ticket admit(const std::string& address, std::size_t most_for_address);

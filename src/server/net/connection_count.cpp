@@ -1,8 +1,8 @@
-#include "server/net/admissions.h"
+#include "server/net/connection_count.h"
 
 namespace quorvale::server {
 
-Admissions::Ticket Admissions::admit(const std::string& address, std::size_t most_for_address) {
+ConnectionCount::Ticket ConnectionCount::admit(const std::string& address, std::size_t most_for_address) {
     if (open_ >= most_) return nullptr;
     const auto entry = open_by_address_.try_emplace(address).first;
     if (entry->second >= most_for_address) return nullptr;

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "support/server_process.h"
+#include "support/temporary_folder.h"
+
+namespace quorvale {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+constexpr std::string_view kServer = "quorvale-server";
+
+struct Refusal {
+    std::string_view program;
+    std::vector<std::string> arguments;
+    int exit_code;
+    std::string reason;
+};
+
+void expectOneLine(const Refusal& refusal) {
+    const ChildProcess::Ending ending = ChildProcess(refusal.program, refusal.arguments).wait();
+    EXPECT_EQ(ending.exit_code, refusal.exit_code) << refusal.reason;
+    EXPECT_THAT(ending.output, HasSubstr(refusal.reason));
+    EXPECT_THAT(ending.output, MatchesRegex("[^\n]+\n"));
+}
+
+TEST(Programs, AnswerHelpAndVersion) {
+    for (const std::string_view program : {kServer}) {
+        const std::string name(program);
+        const ChildProcess::Ending help = ChildProcess(program, {"--help"}).wait();
+        EXPECT_EQ(help.exit_code, 0);
+        EXPECT_THAT(help.output, StartsWith("Usage: " + name));
+        EXPECT_THAT(ChildProcess(program, {"--version"}).wait().output, MatchesRegex(name + " [0-9.]+\n"));
+    }
+}
+
+TEST(Programs, RefuseInOneLine) {
+    const TemporaryFolder folder;
+    const std::string data = folder.path() / "data";
+    const std::string file = folder.write("file", "");
+    const Refusal cases[] = {
+        {kServer, {"--frobnicate"}, 2, "unknown option '--frobnicate'"},
+        {kServer, {"--data", data, "--port", "65536"}, 2, "--port takes a number"},
+        {kServer, {"--data", data, "grant", "1", "emperor"}, 2, "unknown role 'emperor'"},
+        {kServer, {"--data", data, "grant", "1", "vip"}, 1, "there is no world"},
+        {kServer, {"--data", data, "--bind", "nowhere"}, 1, "not an IP address"},
+        {kServer, {"--data", file + "/below", "--port", "0"}, 1, "can't open"},
+    };
+    for (const Refusal& refusal : cases) expectOneLine(refusal);
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+TEST(ServerProgram, LeavesADamagedWorldAsItIs) {
+    const TemporaryFolder folder;
+    const std::string rubbish(8192, 'x');
+    folder.write("world.sqlite", rubbish);
+
+    expectOneLine({kServer, {"--data", folder.path(), "--port", "0"}, 1, "world.sqlite"});
+    EXPECT_EQ(folder.read("world.sqlite"), rubbish);
+}
+
+TEST(ServerProgram, SharesNeitherItsPortNorItsWorld) {
+    const TemporaryFolder folder;
+    const TemporaryFolder other;
+    ServerProcess running(folder.path());
+
+    expectOneLine({kServer, {"--data", other.path(), "--port", std::to_string(running.port())}, 1, "is in use"});
+    expectOneLine({kServer, {"--data", folder.path(), "--port", "0"}, 1, "another server is running"});
+    EXPECT_TRUE(std::filesystem::is_empty(other.path()));
+    EXPECT_EQ(running.stop(SIGINT).exit_code, 0);
+}
+
+}  // namespace
+}  // namespace quorvale

@@ -1,0 +1,178 @@
+#include "server/net/host.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "platform/backend/wire.h"
+#include "platform/string_tools.h"
+#include "server/gateway.h"
+#include "support/raw_socket.h"
+
+namespace quorvale::server {
+namespace {
+
+namespace wire = platform::wire;
+using platform::concat;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Opcode = RawSocket::Opcode;
+
+// Every limit of time is out of reach, so that only the one that a test shortens can end a connection.
+struct Sockets : testing::Test {
+    Sockets() {
+        settings.sockets.handshake_wait = settings.sockets.silence = settings.gateway.limits.sign_in_wait = 1h;
+    }
+
+    std::uint16_t start() {
+        host = std::move(*Host::start(settings));
+        return host->port();
+    }
+
+    HostSettings settings{.database = std::string(Gateway::kInMemory), .port = 0};
+    std::unique_ptr<Host> host;
+};
+
+// Even a peer that has not signed in is answered, with a refusal.
+std::string requests(int count = 1) {
+    wire::FrameWriter frame;
+    for (int i = 0; i < count; ++i) frame.add(wire::Request{1, wire::LoadVault{}});
+    return frame.take();
+}
+
+bool answers(RawSocket& socket) {
+    socket.send(requests());
+    const auto frame = socket.receive();
+    return frame && frame->opcode == Opcode::kText;
+}
+
+int closeCodeOf(const std::optional<RawSocket::Frame>& frame) {
+    if (!frame || frame->opcode != Opcode::kClose) return 0;
+    return static_cast<unsigned char>(frame->payload.at(0)) << 8 | static_cast<unsigned char>(frame->payload.at(1));
+}
+
+TEST_F(Sockets, ABadFrameClosesThatConnectionAlone) {
+    const std::uint16_t port = start();
+    RawSocket bystander(port);
+    bystander.upgrade();
+
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"not the protocol", RawSocket::encode("[[["), 1000},
+        {"not masked", "\x81\x02[]", 1002},
+        {"an unknown opcode", RawSocket::encode("[]", Opcode{5}), 1002},
+        {"binary", RawSocket::encode("[]", Opcode::kBinary), 1003},
+        {"not UTF-8", RawSocket::encode("\xC3\x28"), 1007},
+        {"oversized", RawSocket::encode(std::string(settings.gateway.limits.frame_bytes + 1, ' ')), 1009},
+    };
+    for (const auto& [fault, bytes, close_code] : cases) {
+        RawSocket socket(port);
+        socket.upgrade();
+        socket.write(bytes);
+        EXPECT_EQ(closeCodeOf(socket.receive()), close_code) << fault;
+        EXPECT_TRUE(answers(bystander)) << fault;
+    }
+}
+
+TEST_F(Sockets, ABadWebRequestIsRefused) {
+    const std::uint16_t port = start();
+    const std::pair<std::string, const char*> cases[] = {
+        {"\x16\x03\x01 hello\r\n\r\n", "HTTP/1.1 400"},
+        {"POST /login HTTP/1.1\r\nContent-Length: 9000000000\r\n\r\n", "HTTP/1.1 413"},
+        {concat("GET /", std::string(9000, 'a'), " HTTP/1.1\r\n\r\n"), "HTTP/1.1 400"},
+        {"GET /ws HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+    };
+    for (const auto& [request, status] : cases) {
+        RawSocket socket(port);
+        socket.write(request);
+        EXPECT_THAT(socket.readUntilClosed(), StartsWith(status)) << request.substr(0, 30);
+    }
+}
+
+TEST_F(Sockets, AHandshakeThatNeverEndsIsCutOff) {
+    settings.sockets.handshake_wait = 50ms;
+    RawSocket socket(start());
+    socket.write("GET /ws HTTP/1.1\r\n");
+
+    EXPECT_EQ(socket.readUntilClosed(), "");
+}
+
+TEST_F(Sockets, ASilentPeerIsPingedThenDropped) {
+    settings.sockets.silence = 100ms;
+    RawSocket socket(start());
+    socket.upgrade();
+
+    EXPECT_EQ(socket.receive().value().opcode, Opcode::kPing);
+    EXPECT_FALSE(socket.receive());
+}
+
+TEST_F(Sockets, TheWorldsTimersRunWithNoTraffic) {
+    settings.gateway.limits.sign_in_wait = 50ms;
+    RawSocket socket(start());
+    socket.upgrade();
+
+    EXPECT_EQ(closeCodeOf(socket.receive()), 1000);
+}
+
+TEST_F(Sockets, APeerThatNeverReadsIsDropped) {
+    Limits& limits = settings.gateway.limits;
+    limits.packets = limits.bytes = {1e12, 1e12};
+    limits.queued_bytes = 256 * 1024;
+    RawSocket socket(start());
+    socket.upgrade();
+
+    // Far more than the system's buffers hold, in both directions.
+    const std::string frame = requests(500);
+    int frames_left = 5000;
+    while (frames_left > 0 && socket.send(frame)) --frames_left;
+
+    EXPECT_GT(frames_left, 0);
+}
+
+TEST_F(Sockets, AFullServerTurnsCallersAwayUntilOneLeaves) {
+    settings.sockets.connections = 1;
+    const std::uint16_t port = start();
+    auto first = std::make_optional<RawSocket>(port);
+    first->upgrade();
+
+    EXPECT_EQ(RawSocket(port).readUntilClosed(), "");
+    EXPECT_TRUE(answers(*first));
+
+    first.reset();
+    int tries_left = 10'000;
+    while (tries_left > 0 && RawSocket(port).http("GET", "/me").empty()) --tries_left;
+    EXPECT_GT(tries_left, 0);
+}
+
+TEST_F(Sockets, ForwardedAddressesCountOnlyBehindAProxy) {
+    settings.gateway.limits.new_accounts = {.per_second = 0, .burst = 1};
+    const auto log_in = [this](std::string_view name, std::string_view forwarded_for) {
+        return RawSocket(host->port())
+            .http("POST", "/login", concat(R"({"name": ")", name, R"("})"),
+                  concat("X-Forwarded-For: ", forwarded_for, "\r\n"));
+    };
+
+    start();
+    EXPECT_THAT(log_in("Mira", "192.0.2.1"), HasSubstr(" 200 "));
+    EXPECT_THAT(log_in("Noor", "192.0.2.2"), HasSubstr(" 429 "));
+
+    settings.behind_proxy = true;
+    start();
+    EXPECT_THAT(log_in("Mira", "192.0.2.1"), HasSubstr(" 200 "));
+    EXPECT_THAT(log_in("Noor", "192.0.2.2"), HasSubstr(" 200 "));
+    EXPECT_THAT(log_in("Ravi", "192.0.2.3, 192.0.2.2"), HasSubstr(" 429 "));
+}
+
+TEST_F(Sockets, OfManyThatRaceForAPortExactlyOneWins) {
+    settings.port = start();
+    host.reset();
+
+    std::vector<std::future<platform::Result<std::unique_ptr<Host>>>> racers(4);
+    for (auto& racer : racers) racer = std::async(std::launch::async, Host::start, settings);
+    std::vector<std::unique_ptr<Host>> hosts;
+    for (auto& racer : racers) hosts.push_back(std::move(*racer.get()));
+
+    EXPECT_EQ(std::count(hosts.begin(), hosts.end(), nullptr), 3);
+}
+
+}  // namespace
+}  // namespace quorvale::server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "support/child_process.h"
+
+namespace quorvale {
+
+// The real server program on loopback, ready when the constructor returns.
+class ServerProcess : public ChildProcess {
+public:
+    // Port 0 takes any that is free.
+    explicit ServerProcess(const std::filesystem::path& data_folder, std::uint16_t port = 0);
+
+    const std::string& url() const { return url_; }
+    std::uint16_t port() const;
+
+private:
+    std::string url_;
+};
+
+}  // namespace quorvale
