@@ -3,8 +3,8 @@
 #include <string>
 
 #include "server/gateway.h"
-#include "server/net/connection_count.h"
 #include "server/net/asio.h"
+#include "server/net/connection_count.h"
 #include "server/net/host.h"
 #include "server/net/pacer.h"
 

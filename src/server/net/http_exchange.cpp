@@ -57,7 +57,8 @@ private:
 
         const RawRequest& request = parser_.get();
         if (host_.settings.behind_proxy) caller_.address = forwardedAddress(request).value_or(caller_.address);
-        if (std::string_view(request.target()) == platform::web_path::kSocket && boost::beast::websocket::is_upgrade(request)) {
+        if (std::string_view(request.target()) == platform::web_path::kSocket &&
+            boost::beast::websocket::is_upgrade(request)) {
             return serveWebSocket(host_, std::move(caller_), request);
         }
         respond(answerTo(request));

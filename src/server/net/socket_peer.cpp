@@ -40,6 +40,7 @@ public:
 
     void send(std::string frame) override {
         if (close_code_ || !stream_.next_layer().is_open()) return;
+        host_.pacer.countFrame();
         queued_bytes_ += frame.size();
         if (queued_bytes_ > host_.settings.gateway.limits.queued_bytes) return drop();
         queue_.push_back(std::move(frame));
