@@ -2,6 +2,7 @@
 
 // The core.
 #include "server/shared_records.h"
+#include "server/wardrobe.h"
 #include "server/web/invitation_links.h"
 #include "server/web/maker_pages.h"
 #include "server/web/social_network.h"
@@ -31,6 +32,7 @@ namespace quorvale::server {
 void installRules(Realm& realm) {
     // The core.
     realm.install<SharedRecords>();
+    realm.install<Wardrobe>();
     realm.install<SocialNetwork>();
     realm.install<MakerPages>();
     realm.install<InvitationLinks>();

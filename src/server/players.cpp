@@ -74,6 +74,7 @@ void Players::update(const PlayerId& id, const std::function<void(PlayerRecord&)
     change(*record);
     record->id = id;
     save(std::move(*record));
+    store_.afterCommit([this, id] { updated.emit(id); });
 }
 
 PlayerId Players::create(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "platform/signal.h"
 
 namespace quorvale::server {
 
@@ -31,6 +32,9 @@ public:
     void update(const PlayerId& id, const std::function<void(PlayerRecord&)>& change);
     // Only inside Realm::transact; for Accounts. Throws Refusal for a name that is taken.
     PlayerId create(const std::string& name);
+
+    // After the commit of each update.
+    platform::Signal<const PlayerId&> updated;
 
 private:
     void save(PlayerRecord record);

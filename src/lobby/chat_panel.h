@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/widgets/theme.h"
+
+namespace quorvale {
+
+// The chat's text in its well.
+class ChatPanel : public Node {
+public:
+    ChatPanel(Stage& stage, Rect rect);
+
+    TextField& text() const { return text_; }
+
+    // These leave the text at its last line.
+    void setHtml(std::string_view html);
+    void append(std::string_view html);
+    void setRect(Rect rect);
+
+    // Draws the eye to a change: the panel jumps to the left and glides back.
+    void nudge(double distance = 20);
+    // Leaves only a line that says who cleared the chat.
+    void clearBy(const std::string& name_html);
+
+private:
+    Box& well_;
+    TextField& text_;
+    TextField& empty_note_;
+};
+
+}  // namespace quorvale
