@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/painter.h"
+#include "platform/text/rich_text.h"
 
 namespace quorvale::platform {
 
@@ -28,6 +29,8 @@ public:
 
     // PNG or JPEG. Null for anything else, for a damaged picture and for one with too many pixels.
     virtual std::shared_ptr<const Bitmap> decode(std::string_view bytes) = 0;
+
+    virtual std::shared_ptr<const ShapedText> shape(const Paragraph& paragraph, const ShapeOptions& options) = 0;
 
     // What `draw` paints in that area, as a picture of that many pixels.
     virtual std::shared_ptr<const Bitmap> render(const Rect& area, Size pixels, Quality quality,

@@ -222,6 +222,7 @@ void Node::collectDamage(const Transform& outer, const Rect& window, bool outer_
 void Node::render(Painter& painter, const Rect* area) const {
     if (!visible_ || alpha_ <= 0 || (area && !painted_.overlaps(*area))) return;
     painter.push(transform(), alpha_);
+    if ((scale_x_ != 1 || scale_y_ != 1) && stage_.tweens.isScaling(*this)) painter.approximate();
     if (cached_ || tint_ || glow_) {
         painter.drawLayer({layer_key_, revision_, bounds(), tint_, glow_},
                           [this](Painter& layer) { renderInside(layer, nullptr); });

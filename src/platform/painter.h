@@ -106,6 +106,9 @@ public:
     // Until the next pop, draws only inside the rectangle.
     virtual void clip(const Rect& rect) = 0;
 
+    // Until the next pop, the scale is on its way to another: pictures are stretched rather than drawn anew.
+    virtual void approximate() = 0;
+
     virtual void drawBox(const Rect& rect, const BoxStyle& style) = 0;
     // Stretched to the rectangle.
     virtual void drawArt(const Rect& rect, const Art& art) = 0;

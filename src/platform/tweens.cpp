@@ -21,6 +21,8 @@ constexpr auto kProperties = std::to_array<Property>({
     {&Node::rotation, &Node::setRotation},
     {&Node::alpha, &Node::setAlpha},
 });
+constexpr std::size_t kScaleX = 2;
+constexpr std::size_t kScaleY = 3;
 
 }  // namespace
 
@@ -59,6 +61,12 @@ void Tweens::stop(const Node& node) {
 bool Tweens::isMoving(const Node& node) const {
     return std::ranges::any_of(running_,
                                [&](const auto& tween) { return !tween->ended_ && tween->node_.get() == &node; });
+}
+
+bool Tweens::isScaling(const Node& node) const {
+    return std::ranges::any_of(running_, [&](const auto& tween) {
+        return (tween->to_[kScaleX] || tween->to_[kScaleY]) && tween->begun_ && !tween->ended_ && tween->node_.get() == &node;
+    });
 }
 
 void Tweens::begin(Tween& tween) {

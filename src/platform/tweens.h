@@ -62,6 +62,7 @@ public:
     // Leaves the node where it is; delayed tweens are dropped too.
     void stop(const Node& node);
     bool isMoving(const Node& node) const;
+    bool isScaling(const Node& node) const;
 
 private:
     friend class Tween;

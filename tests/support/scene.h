@@ -1,20 +1,17 @@
 #pragma once
 
-#include "platform/qt/qt_graphics.h"
 #include "support/driver.h"
 #include "support/fake_device.h"
 #include "support/scripted_backend.h"
 
 namespace quorvale::test {
 
-// What a Scene stands on; a base of its own so that it is made before the Driver.
+// A base of Scene, so that it is there before the Driver.
 struct SceneParts {
-    SceneParts();
-
     platform::Clock clock;
-    FakeDevice device;
-    ScriptedBackend backend;
-    Stage own_stage;
+    FakeDevice device{clock};
+    ScriptedBackend backend{clock};
+    Stage own_stage{clock, device.on(backend), 1};
 };
 
 // An empty stage with no game on it, for a widget by itself.

@@ -12,9 +12,8 @@ namespace quorvale::platform {
 class InputField : public Node {
 public:
     InputField(Stage& stage, Rect rect, const TextStyle& style);
-    ~InputField() override;
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     // Not held to the limits below, and not reported as an edit. The caret goes to the end.
     void setText(std::string_view text);
 
@@ -32,6 +31,45 @@ public:
     // The player pressed Enter.
     Signal<> submitted;
     Signal<bool> focus_changed;
+
+    bool takesFocus() const override { return true; }
+    void focusChanged(bool focused) override;
+    void handleKey(const KeyEvent& event) override;
+    void handleText(const TextEvent& event) override;
+
+protected:
+    Rect contentBounds() const override { return {0, 0, size_.width, size_.height}; }
+    void paint(Painter& painter) const override;
+
+private:
+    std::u32string selection() const;
+    void replaceSelection(std::string_view typed);
+    void handleShortcut(char letter);
+    void moveCaret(std::size_t position, bool selecting);
+    void beginSelecting(Point pointer);
+    std::size_t positionAt(Point pointer) const;
+    void reshape();
+    const ShapedText& shaped() const;
+    // Of the text's start, in the field.
+    double textX() const;
+
+    Size size_;
+    TextStyle style_;
+    std::string text_;
+    std::string composing_;
+    std::string hint_;
+    std::size_t max_length_ = 0;
+    std::u32string allowed_;
+
+    // In characters. The selection lies between the two.
+    std::size_t caret_ = 0;
+    std::size_t anchor_ = 0;
+    bool focused_ = false;
+    bool caret_lit_ = false;
+    mutable double scroll_ = 0;
+    mutable std::shared_ptr<const ShapedText> shaped_;
+    Owner blinking_;
+    Owner selecting_;
 };
 
 }  // namespace quorvale::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@
 #include "platform/text/text_style.h"
 
 namespace quorvale::platform {
+
+class TextLayout;
+struct TextRun;
 
 // Plain or HTML text in a rectangle, whose top-left corner is the node's position. Nothing is drawn outside it.
 // Text that doesn't fit scrolls by wheel and by dragging.
@@ -43,6 +47,37 @@ public:
 
     // A link to "event:<text>" was tapped. An http(s) link opens in the browser instead; any other does nothing.
     Signal<const std::string&> link_tapped;
+
+protected:
+    Rect contentBounds() const override;
+    void paint(Painter& painter) const override;
+
+private:
+    struct Embedded {
+        std::string id;
+        std::string url;
+        std::shared_ptr<const Bitmap> bitmap;
+    };
+    using RunVisitor = std::function<void(const TextRun&, const Rect& box)>;
+
+    void noteRun(const TextRun& run);
+    double scrollRange() const;
+    // Of the text's top, in the field.
+    double textY() const;
+    void scrollBy(double distance);
+    void beginDrag(Point pointer);
+    void visitLinksAndImages(const RunVisitor& visitor) const;
+    void followLinkAt(Point pointer);
+    void paintImages(Painter& painter) const;
+    void paintPositionMark(Painter& painter) const;
+
+    std::unique_ptr<TextLayout> layout_;
+    std::string html_;
+    double scroll_ = 0;  // May lie beyond the range, which is not known before the text is measured.
+    bool has_links_ = false;
+    std::vector<Embedded> images_;
+    Owner content_;  // Of what the current text has set going.
+    Owner dragging_;
 };
 
 }  // namespace quorvale::platform

@@ -1,0 +1,199 @@
+#include "platform/qt/qt_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/hash.h"
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_shaped_text.h"
+#include "platform/qt/qt_values.h"
+#include "platform/qt/vector_drawing.h"
+
+namespace quorvale::platform {
+namespace {
+
+constexpr double kMostCachedPixels = 5e6;
+constexpr double kFarthestPixel = 1e6;
+constexpr double kRoundingNoise = 0.01;
+constexpr double kScaleSteps = 4096;  // Scales closer than one of these share their pictures.
+constexpr double kFairStretch = 1.25;
+constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+
+bool isUpright(const Transform& transform) { return transform.b == 0 && transform.c == 0; }
+
+Point scaleOf(const Transform& transform) {
+    const auto steady = [](double scale) { return std::round(scale * kScaleSteps) / kScaleSteps; };
+    if (isUpright(transform)) return {steady(std::abs(transform.a)), steady(std::abs(transform.d))};
+    return {steady(std::hypot(transform.a, transform.b)), steady(std::hypot(transform.c, transform.d))};
+}
+
+// Halves go up whatever the sign and the rounding noise, so that things that move together keep their distance.
+int nearestPixel(double position) {
+    if (!(std::abs(position) < kFarthestPixel)) return static_cast<int>(position < 0 ? -kFarthestPixel : kFarthestPixel);
+    return static_cast<int>(std::floor(position + 0.5 + kRoundingNoise));
+}
+
+QRect nearestPixels(const Rect& rect) {
+    const QPoint corner(nearestPixel(rect.x), nearestPixel(rect.y));
+    return {corner, QSize(nearestPixel(rect.right()) - corner.x(), nearestPixel(rect.bottom()) - corner.y())};
+}
+
+}  // namespace
+
+QtPainter::QtPainter(QImage& target, const QRect& pixels, const Transform& to_pixels, Quality quality, PictureCache& cache)
+    : painter_(&target), quality_(quality), cache_(cache), base_scale_(scaleOf(to_pixels)), states_{{to_pixels, 1, pixels}} {
+    painter_.setRenderHints(kSmooth);
+}
+
+void QtPainter::push(const Transform& transform, double alpha) {
+    State inner = state();
+    inner.to_pixels = inner.to_pixels * transform;
+    inner.alpha *= alpha;
+    states_.push_back(inner);
+}
+
+void QtPainter::pop() { states_.pop_back(); }
+
+void QtPainter::clip(const Rect& rect) { state().clip &= nearestPixels(state().to_pixels.map(rect)); }
+
+// Also false for anything not finite, or so far out that Qt's integers would not hold it.
+bool QtPainter::reaches(const Rect& rect) {
+    const Rect pixels = state().to_pixels.map(rect);
+    const double extent = std::abs(pixels.x) + std::abs(pixels.y) + pixels.width + pixels.height;
+    return extent < kFarthestPixel && !pixels.empty() && nearestPixels(pixels.grown(2)).intersects(state().clip);
+}
+
+// A changing scale is served by the canvas's own scale, or that doubled, since those pictures exist or soon will.
+Point QtPainter::pictureScale() {
+    const Point exact = scaleOf(state().to_pixels);
+    if (!state().approximate) return exact;
+    const double relative = std::max(exact.x / base_scale_.x, exact.y / base_scale_.y);
+    return base_scale_ * std::exp2(std::max(std::ceil(std::log2(relative / kFairStretch)), 0.0));
+}
+
+void QtPainter::prepare(const Transform& transform) {
+    if (applied_clip_ != state().clip) {
+        painter_.resetTransform();
+        painter_.setClipRect(applied_clip_ = state().clip);
+    }
+    if (const QTransform wanted = toQt(transform); wanted != painter_.transform()) painter_.setTransform(wanted);
+    painter_.setOpacity(state().alpha);
+}
+
+template <typename Rasterise>
+bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
+    if (!reaches(subject.rect)) return true;
+    const Rect& rect = subject.rect;
+    const Transform to_pixels = state().to_pixels;
+    const bool is_copy = isUpright(to_pixels) && !state().approximate;
+
+    Point scale = pictureScale();
+    const Size pixels{std::ceil(rect.width * scale.x - kRoundingNoise), std::ceil(rect.height * scale.y - kRoundingNoise)};
+    if (pixels.width < 1 || pixels.height < 1) return true;
+    if (!(pixels.width * pixels.height <= kMostCachedPixels)) return false;
+    if (subject.fills) scale = {pixels.width / rect.width, pixels.height / rect.height};
+    if (is_copy) scale = {std::copysign(scale.x, to_pixels.a), std::copysign(scale.y, to_pixels.d)};
+    const Point corner{scale.x < 0 ? rect.right() : rect.x, scale.y < 0 ? rect.bottom() : rect.y};
+    const Transform to_picture = Transform::placing({-corner.x * scale.x, -corner.y * scale.y}, scale.x, scale.y);
+
+    const std::uint64_t key = Hash().add(subject.key, pixels.width, pixels.height, scale.x, scale.y).value();
+    const QImage* picture = cache_.find(key, subject.revision);
+    if (!picture) {
+        QImage fresh(static_cast<int>(pixels.width), static_cast<int>(pixels.height), QImage::Format_ARGB32_Premultiplied);
+        fresh.fill(Qt::transparent);
+        rasterise(fresh, to_picture);
+        picture = &cache_.keep(key, subject.revision, std::move(fresh));
+    }
+
+    if (is_copy) {
+        prepare({});
+        const Point at = to_pixels.map(corner);
+        painter_.drawImage(nearestPixel(at.x), nearestPixel(at.y), *picture);
+    } else {
+        prepare(to_pixels * to_picture.inverted().value_or(Transform{}));
+        // The eye forgives rough pixels in something that is growing or shrinking.
+        const bool is_rough = state().approximate && quality_ == Quality::kLow;
+        painter_.setRenderHints(kSmooth, !is_rough);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.drawImage(0, 0, *picture);
+        painter_.setRenderHints(kSmooth);
+    }
+    return true;
+}
+
+template <typename Paint>
+void QtPainter::drawVector(const Subject& subject, const Paint& paint) {
+    const bool drawn = drawCached(subject, [&](QImage& picture, const Transform& to_picture) {
+        QPainter painter(&picture);
+        painter.setRenderHints(kSmooth);
+        painter.setTransform(toQt(to_picture));
+        paint(painter);
+    });
+    if (drawn) return;
+    prepare(state().to_pixels);
+    painter_.save();
+    paint(painter_);
+    painter_.restore();
+}
+
+void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
+    if (style.radius == 0 && style.outline_width == 0 && !style.fill_bottom && isUpright(state().to_pixels)) {
+        if (!reaches(rect)) return;
+        prepare({});
+        painter_.fillRect(nearestPixels(state().to_pixels.map(rect)), toQt(style.fill));
+        return;
+    }
+    Hash hash;
+    hash.add('b', rect.width, rect.height, style.fill, style.fill_bottom.value_or(style.fill), style.radius, style.outline,
+             style.outline_width);
+    drawVector({hash.value(), 0, rect, true}, [&](QPainter& painter) { paintBox(painter, rect, style); });
+}
+
+void QtPainter::drawArt(const Rect& rect, const Art& art) {
+    Hash hash;
+    hash.add('a', art.name);
+    for (const Color color : art.palette) hash.add(color);
+    drawVector({hash.value(), 0, rect, true}, [&](QPainter& painter) { paintArt(painter, rect, art); });
+}
+
+void QtPainter::drawBitmap(const Rect& rect, const Bitmap& bitmap, double corner_radius) {
+    const QImage& image = static_cast<const QtBitmap&>(bitmap).image();
+    drawVector({Hash().add('p', image.cacheKey(), corner_radius).value(), 0, rect, true},
+               [&](QPainter& painter) { paintImage(painter, rect, image, corner_radius); });
+}
+
+void QtPainter::drawText(Point top_left, const ShapedText& text) {
+    const auto& shaped = static_cast<const QtShapedText&>(text);
+    if (text.size().width <= 0) return;
+    push(Transform::placing(top_left), 1);
+    drawVector({shaped.key(), 0, shaped.inkBounds(), false}, [&](QPainter& painter) { shaped.draw(painter); });
+    pop();
+}
+
+void QtPainter::drawPath(const Path& path, const PathStyle& style) {
+    if (state().clip.isEmpty()) return;
+    prepare(state().to_pixels);
+    paintPath(painter_, path, style);
+}
+
+void QtPainter::drawLayer(const Layer& layer, const std::function<void(Painter&)>& draw) {
+    Hash look;
+    look.add(layer.revision, layer.bounds.x, layer.bounds.y);
+    if (layer.tint) look.add(layer.tint->multiplier, layer.tint->offset[0], layer.tint->offset[1], layer.tint->offset[2]);
+    if (layer.glow) look.add(layer.glow->color, layer.glow->radius);
+    // An effect has a picture of its own, so that a shared layer may be shown with and without it at once.
+    const std::uint64_t key = Hash().add('l', layer.key, layer.tint.has_value(), layer.glow.has_value()).value();
+    const Rect rect = layer.glow ? layer.bounds.grown(layer.glow->radius) : layer.bounds;
+
+    const bool drawn = drawCached({key, look.value(), rect, true}, [&](QImage& picture, const Transform& to_picture) {
+        {
+            QtPainter inner(picture, picture.rect(), to_picture, quality_, cache_);
+            draw(inner);
+        }
+        if (layer.tint) applyTint(picture, *layer.tint);
+        if (layer.glow) applyGlow(picture, layer.glow->color, layer.glow->radius * scaleOf(to_picture).x);
+    });
+    if (!drawn) draw(*this);
+}
+
+}  // namespace quorvale::platform
