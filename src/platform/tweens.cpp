@@ -65,7 +65,8 @@ bool Tweens::isMoving(const Node& node) const {
 
 bool Tweens::isScaling(const Node& node) const {
     return std::ranges::any_of(running_, [&](const auto& tween) {
-        return (tween->to_[kScaleX] || tween->to_[kScaleY]) && tween->begun_ && !tween->ended_ && tween->node_.get() == &node;
+        return (tween->to_[kScaleX] || tween->to_[kScaleY]) && tween->begun_ && !tween->ended_ &&
+               tween->node_.get() == &node;
     });
 }
 

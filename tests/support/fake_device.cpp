@@ -24,7 +24,8 @@ std::unique_ptr<Running> startWatched(platform::Lifetime& lifetime) {
 
 // Never destroyed: Qt can't be taken down among the static objects.
 platform::Graphics& sharedGraphics() {
-    [[maybe_unused]] static auto* const kApplication = new platform::QtApplication(platform::QtApplication::Display::kNone);
+    [[maybe_unused]] static auto* const kApplication =
+        new platform::QtApplication(platform::QtApplication::Display::kNone);
     static auto* const kGraphics = new platform::QtGraphics;
     return *kGraphics;
 }
@@ -50,7 +51,8 @@ std::unique_ptr<Running> FakeAudio::loop(std::string_view sound) {
     return startWatched(loops_[std::string(sound)]);
 }
 
-std::unique_ptr<Running> FakeAudio::openMicrophone(const platform::MicrophoneSettings&, Callback<const std::string&> packet) {
+std::unique_ptr<Running> FakeAudio::openMicrophone(const platform::MicrophoneSettings&,
+                                                   Callback<const std::string&> packet) {
     if (!has_microphone) return nullptr;
     deliver_packet_ = std::move(packet);
     return startWatched(microphone_);

@@ -5,7 +5,9 @@ namespace {
 
 constexpr std::size_t kBookkeepingBytes = 256;
 
-std::size_t costOf(const QImage& picture) { return picture.sizeInBytes() + kBookkeepingBytes; }
+std::size_t costOf(const QImage& picture) {
+    return picture.sizeInBytes() + kBookkeepingBytes;
+}
 
 }  // namespace
 

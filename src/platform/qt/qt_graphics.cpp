@@ -80,12 +80,14 @@ Rect QtSurface::update() {
     if (std::exchange(blank_, false)) damage = kCanvas;
     if (damage.empty()) return damage;
     const Transform to_pixels = stretching(kCanvas, image_->size());
-    QtPainter painter(*image_, toQt(to_pixels.map(damage)).toAlignedRect() & image_->rect(), to_pixels, stage_.quality(),
-                      static_cast<QtGraphics&>(stage_.device.graphics).cache());
+    QtPainter painter(*image_, toQt(to_pixels.map(damage)).toAlignedRect() & image_->rect(), to_pixels,
+                      stage_.quality(), static_cast<QtGraphics&>(stage_.device.graphics).cache());
     stage_.paint(painter, damage.grown(1));
     return damage;
 }
 
-std::shared_ptr<const Bitmap> QtSurface::copy() const { return std::make_shared<QtBitmap>(image_->copy()); }
+std::shared_ptr<const Bitmap> QtSurface::copy() const {
+    return std::make_shared<QtBitmap>(image_->copy());
+}
 
 }  // namespace quorvale::platform

@@ -19,7 +19,9 @@ constexpr double kScaleSteps = 4096;  // Scales closer than one of these share t
 constexpr double kFairStretch = 1.25;
 constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
 
-bool isUpright(const Transform& transform) { return transform.b == 0 && transform.c == 0; }
+bool isUpright(const Transform& transform) {
+    return transform.b == 0 && transform.c == 0;
+}
 
 Point scaleOf(const Transform& transform) {
     const auto steady = [](double scale) { return std::round(scale * kScaleSteps) / kScaleSteps; };
@@ -29,7 +31,8 @@ Point scaleOf(const Transform& transform) {
 
 // Halves go up whatever the sign and the rounding noise, so that things that move together keep their distance.
 int nearestPixel(double position) {
-    if (!(std::abs(position) < kFarthestPixel)) return static_cast<int>(position < 0 ? -kFarthestPixel : kFarthestPixel);
+    if (!(std::abs(position) < kFarthestPixel))
+        return static_cast<int>(position < 0 ? -kFarthestPixel : kFarthestPixel);
     return static_cast<int>(std::floor(position + 0.5 + kRoundingNoise));
 }
 
@@ -40,8 +43,13 @@ QRect nearestPixels(const Rect& rect) {
 
 }  // namespace
 
-QtPainter::QtPainter(QImage& target, const QRect& pixels, const Transform& to_pixels, Quality quality, PictureCache& cache)
-    : painter_(&target), quality_(quality), cache_(cache), base_scale_(scaleOf(to_pixels)), states_{{to_pixels, 1, pixels}} {
+QtPainter::QtPainter(QImage& target, const QRect& pixels, const Transform& to_pixels, Quality quality,
+                     PictureCache& cache)
+    : painter_(&target),
+      quality_(quality),
+      cache_(cache),
+      base_scale_(scaleOf(to_pixels)),
+      states_{{to_pixels, 1, pixels}} {
     painter_.setRenderHints(kSmooth);
 }
 
@@ -52,9 +60,13 @@ void QtPainter::push(const Transform& transform, double alpha) {
     states_.push_back(inner);
 }
 
-void QtPainter::pop() { states_.pop_back(); }
+void QtPainter::pop() {
+    states_.pop_back();
+}
 
-void QtPainter::clip(const Rect& rect) { state().clip &= nearestPixels(state().to_pixels.map(rect)); }
+void QtPainter::clip(const Rect& rect) {
+    state().clip &= nearestPixels(state().to_pixels.map(rect));
+}
 
 // Also false for anything not finite, or so far out that Qt's integers would not hold it.
 bool QtPainter::reaches(const Rect& rect) {
@@ -88,7 +100,8 @@ bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
     const bool is_copy = isUpright(to_pixels) && !state().approximate;
 
     Point scale = pictureScale();
-    const Size pixels{std::ceil(rect.width * scale.x - kRoundingNoise), std::ceil(rect.height * scale.y - kRoundingNoise)};
+    const Size pixels{std::ceil(rect.width * scale.x - kRoundingNoise),
+                      std::ceil(rect.height * scale.y - kRoundingNoise)};
     if (pixels.width < 1 || pixels.height < 1) return true;
     if (!(pixels.width * pixels.height <= kMostCachedPixels)) return false;
     if (subject.fills) scale = {pixels.width / rect.width, pixels.height / rect.height};
@@ -99,7 +112,8 @@ bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
     const std::uint64_t key = Hash().add(subject.key, pixels.width, pixels.height, scale.x, scale.y).value();
     const QImage* picture = cache_.find(key, subject.revision);
     if (!picture) {
-        QImage fresh(static_cast<int>(pixels.width), static_cast<int>(pixels.height), QImage::Format_ARGB32_Premultiplied);
+        QImage fresh(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                     QImage::Format_ARGB32_Premultiplied);
         fresh.fill(Qt::transparent);
         rasterise(fresh, to_picture);
         picture = &cache_.keep(key, subject.revision, std::move(fresh));
@@ -144,8 +158,8 @@ void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
         return;
     }
     Hash hash;
-    hash.add('b', rect.width, rect.height, style.fill, style.fill_bottom.value_or(style.fill), style.radius, style.outline,
-             style.outline_width);
+    hash.add('b', rect.width, rect.height, style.fill, style.fill_bottom.value_or(style.fill), style.radius,
+             style.outline, style.outline_width);
     drawVector({hash.value(), 0, rect, true}, [&](QPainter& painter) { paintBox(painter, rect, style); });
 }
 
@@ -179,7 +193,8 @@ void QtPainter::drawPath(const Path& path, const PathStyle& style) {
 void QtPainter::drawLayer(const Layer& layer, const std::function<void(Painter&)>& draw) {
     Hash look;
     look.add(layer.revision, layer.bounds.x, layer.bounds.y);
-    if (layer.tint) look.add(layer.tint->multiplier, layer.tint->offset[0], layer.tint->offset[1], layer.tint->offset[2]);
+    if (layer.tint)
+        look.add(layer.tint->multiplier, layer.tint->offset[0], layer.tint->offset[1], layer.tint->offset[2]);
     if (layer.glow) look.add(layer.glow->color, layer.glow->radius);
     // An effect has a picture of its own, so that a shared layer may be shown with and without it at once.
     const std::uint64_t key = Hash().add('l', layer.key, layer.tint.has_value(), layer.glow.has_value()).value();

@@ -61,7 +61,8 @@ QtShapedText::QtShapedText(const Paragraph& paragraph, const ShapeOptions& optio
         Color color = run.style.color.value_or(style.color);
         if (run.style.color && style.ground) color = color.legibleOn(*style.ground);
         const Size image_size = run.image ? run.image->size : Size{};
-        hash.add(run.text, size, bold, run.style.italic, run.style.underline, color, image_size.width, image_size.height);
+        hash.add(run.text, size, bold, run.style.italic, run.style.underline, color, image_size.width,
+                 image_size.height);
 
         QFont font = run.image ? fontForImage(image_size) : fontOf(size, bold);
         font.setItalic(run.style.italic);
@@ -140,6 +141,8 @@ int QtShapedText::unitsBefore(std::size_t position) const {
     return unit;
 }
 
-std::size_t QtShapedText::charactersBefore(int unit) const { return layout_.text().left(unit).toUcs4().size(); }
+std::size_t QtShapedText::charactersBefore(int unit) const {
+    return layout_.text().left(unit).toUcs4().size();
+}
 
 }  // namespace quorvale::platform

@@ -58,7 +58,8 @@ void paintImage(QPainter& painter, const Rect& rect, const QImage& image, double
     const QImage fitted = image.scaled(pixels.boundedTo(image.size()).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
                                        Qt::SmoothTransformation);
     QBrush brush(fitted);
-    brush.setTransform(toQt(Transform::placing(rect.topLeft(), rect.width / fitted.width(), rect.height / fitted.height())));
+    brush.setTransform(
+        toQt(Transform::placing(rect.topLeft(), rect.width / fitted.width(), rect.height / fitted.height())));
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
     painter.drawRoundedRect(toQt(rect), corner_radius, corner_radius);
@@ -106,7 +107,8 @@ void applyGlow(QImage& picture, Color color, double radius_in_pixels) {
         painter.setOpacity(opacity * color.alpha / 255);
         for (int i = 0; i < kGlowDirections; ++i) {
             const double angle = 2 * std::numbers::pi * i / kGlowDirections;
-            painter.drawImage((QPointF(std::cos(angle), std::sin(angle)) * radius_in_pixels * reach).toPoint(), silhouette);
+            painter.drawImage((QPointF(std::cos(angle), std::sin(angle)) * radius_in_pixels * reach).toPoint(),
+                              silhouette);
         }
     }
 }

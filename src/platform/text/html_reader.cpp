@@ -148,7 +148,8 @@ private:
             if (!paragraphs_.back().runs.empty()) paragraphs_.emplace_back();
             paragraphs_.back().align = alignOf(lowerCase(tag.attribute("align")));
         } else if (tag.closes) {
-            const auto opened = std::find_if(open_.rbegin(), open_.rend(), [&](const Open& one) { return one.name == tag.name; });
+            const auto opened =
+                std::find_if(open_.rbegin(), open_.rend(), [&](const Open& one) { return one.name == tag.name; });
             if (opened != open_.rend()) open_.erase(opened.base() - 1, open_.end());
         } else if (tag.name == "img") {
             addImage(tag);
@@ -180,7 +181,8 @@ private:
         if (tag.name == "a" && tag.attribute("href").size() <= kLongestLink) styled.link = tag.attribute("href");
         if (tag.name != "font") return styled;
         if (const auto color = Color::parse(tag.attribute("color"))) styled.color = color;
-        if (const auto size = parseNumber(tag.attribute("size"))) styled.size = std::clamp(*size, kSmallestText, kLargestText);
+        if (const auto size = parseNumber(tag.attribute("size")))
+            styled.size = std::clamp(*size, kSmallestText, kLargestText);
         return styled;
     }
 
@@ -196,7 +198,9 @@ std::string Paragraph::text() const {
     return all;
 }
 
-void readHtml(std::string_view html, std::vector<Paragraph>& paragraphs) { Reader(paragraphs).read(html); }
+void readHtml(std::string_view html, std::vector<Paragraph>& paragraphs) {
+    Reader(paragraphs).read(html);
+}
 
 std::string plainTextOf(std::string_view html) {
     std::vector<Paragraph> paragraphs;

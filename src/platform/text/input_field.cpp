@@ -17,7 +17,8 @@ constexpr std::size_t kLongestText = 2000;
 
 }  // namespace
 
-InputField::InputField(Stage& stage, Rect rect, const TextStyle& style) : Node(stage), size_(rect.size()), style_(style) {
+InputField::InputField(Stage& stage, Rect rect, const TextStyle& style)
+    : Node(stage), size_(rect.size()), style_(style) {
     setPosition(rect.topLeft());
     pressed.connect(*this, [this](Point pointer) { beginSelecting(pointer); });
     double_tapped.connect(*this, [this] { handleShortcut('A'); });
@@ -36,9 +37,15 @@ void InputField::setHint(std::string_view hint) {
     reshape();
 }
 
-void InputField::setMaxLength(std::size_t length) { max_length_ = length; }
-void InputField::setAllowed(std::string_view characters) { allowed_ = decodeUtf8(characters); }
-void InputField::focus() { stage().input.setFocus(this); }
+void InputField::setMaxLength(std::size_t length) {
+    max_length_ = length;
+}
+void InputField::setAllowed(std::string_view characters) {
+    allowed_ = decodeUtf8(characters);
+}
+void InputField::focus() {
+    stage().input.setFocus(this);
+}
 
 void InputField::focusChanged(bool focused) {
     focused_ = focused;
@@ -101,7 +108,8 @@ void InputField::replaceSelection(std::string_view typed) {
 
     std::u32string accepted = decodeUtf8(typed);
     std::erase_if(accepted, [this](char32_t character) {
-        return character < U' ' || character == U'\x7F' || (!allowed_.empty() && allowed_.find(character) == allowed_.npos);
+        return character < U' ' || character == U'\x7F' ||
+               (!allowed_.empty() && allowed_.find(character) == allowed_.npos);
     });
     const std::size_t limit = max_length_ > 0 ? max_length_ : kLongestText;
     accepted.resize(std::min(accepted.size(), limit - std::min(limit, characters.size())));
@@ -171,7 +179,8 @@ void InputField::paint(Painter& painter) const {
     painter.push({});
     painter.clip(contentBounds());
     if (caret_ != anchor_) {
-        painter.drawBox(Rect::between({at.x + line.caretX(anchor_), at.y}, {caret_x, at.y + height}), {kSelectionColor});
+        painter.drawBox(Rect::between({at.x + line.caretX(anchor_), at.y}, {caret_x, at.y + height}),
+                        {kSelectionColor});
     }
     painter.drawText(at, line);
     if (caret_lit_) painter.drawBox({caret_x, at.y, kCaretWidth, height}, {style_.color});

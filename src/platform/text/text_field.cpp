@@ -32,7 +32,9 @@ TextField::TextField(Stage& stage, Rect rect, const TextStyle& style, std::strin
 
 TextField::~TextField() = default;
 
-void TextField::setText(std::string_view plain_text) { setHtml(escapeHtml(plain_text)); }
+void TextField::setText(std::string_view plain_text) {
+    setHtml(escapeHtml(plain_text));
+}
 
 void TextField::setHtml(std::string_view html) {
     if (html == html_) return;
@@ -76,12 +78,24 @@ void TextField::unloadImage(std::string_view id) {
     invalidate();
 }
 
-std::string TextField::text() const { return plainTextOf(layout_->paragraphs()); }
-const std::string& TextField::html() const { return html_; }
-const TextStyle& TextField::style() const { return layout_->style(); }
-Size TextField::textSize() const { return layout_->size(); }
-int TextField::lineCount() const { return layout_->lineCount(); }
-bool TextField::overflows() const { return layout_->isCut() || scrollRange() > 0; }
+std::string TextField::text() const {
+    return plainTextOf(layout_->paragraphs());
+}
+const std::string& TextField::html() const {
+    return html_;
+}
+const TextStyle& TextField::style() const {
+    return layout_->style();
+}
+Size TextField::textSize() const {
+    return layout_->size();
+}
+int TextField::lineCount() const {
+    return layout_->lineCount();
+}
+bool TextField::overflows() const {
+    return layout_->isCut() || scrollRange() > 0;
+}
 
 void TextField::setStyle(const TextStyle& style) {
     if (style == layout_->style()) return;
