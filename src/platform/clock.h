@@ -52,18 +52,26 @@ public:
     // Called whenever an event is set that precedes all others, so that a sleeping loop can wake in time.
     void setWaker(Action waker) { waker_ = std::move(waker); }
 
+    // Ties the clock to real time, for a loop that sleeps: what is set from outside an event then counts from the real
+    // present, not from the last event. catchUp runs what is due by now; events that are late don't repeat to make up.
+    void follow(std::function<Duration()> real_time) { real_time_ = std::move(real_time); }
+    void catchUp();
+
 private:
     struct Event {
         Callback<> callback;
         Duration period;  // Zero for an event that runs once.
     };
 
-    void schedule(Duration due, Event event);
+    void skipToRealTime();
+    void schedule(Duration delay, Event event);
 
     std::int64_t unix_start_;
     Duration now_{};
     std::multimap<Duration, Event> events_;
+    bool advancing_ = false;
     Action waker_;
+    std::function<Duration()> real_time_;
 };
 
 }  // namespace quorvale::platform

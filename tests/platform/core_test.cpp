@@ -28,6 +28,24 @@ TEST(Clock, RunsEventsByDueTimeThenInTheOrderSet) {
     EXPECT_EQ(order, "abprcr");
 }
 
+TEST(Clock, CountsFromTheRealPresentAfterASleep) {
+    Clock clock;
+    Owner owner;
+    Duration real_time{};
+    clock.follow([&] { return real_time; });
+    int repeats = 0;
+    bool rang = false;
+    clock.every(owner, 1s, [&] { ++repeats; });
+
+    real_time = 60s;
+    clock.post(owner, [&] { clock.after(owner, 1s, [&] { rang = true; }); });
+    clock.catchUp();
+
+    EXPECT_FALSE(rang);
+    EXPECT_EQ(repeats, 1);
+    EXPECT_EQ(clock.nextDue(), 61s);
+}
+
 TEST(Owner, TakesItsPendingCallbacksWithIt) {
     Clock clock;
     Signal<int> signal;

@@ -98,7 +98,7 @@ TEST(Node, MayRemoveItselfInItsOwnHandler) {
     EXPECT_EQ(late_calls, 0);
 }
 
-TEST(Node, IsHitThroughTransformsAndMasks) {
+TEST(Node, TakesThePointerThroughTransformsAndMasks) {
     Scene scene;
     Node& holder = scene.root().addAt({300, 200});
     holder.setRotation(90);
