@@ -15,13 +15,13 @@ class ContactSheet {
 public:
     ContactSheet(int columns, int rows, Color ground)
         : columns_(columns), cell_{kCanvas.width / columns, kCanvas.height / rows} {
-        scene.stage().root().add<Box>(kCanvas, BoxStyle{ground});
+        scene.root().add<Box>(kCanvas, BoxStyle{ground});
     }
 
     // Centred in the next cell.
     Node& nextCell() {
         const std::div_t place = std::div(filled_++, columns_);
-        return scene.stage().root().addAt({(place.rem + 0.5) * cell_.width, (place.quot + 0.5) * cell_.height});
+        return scene.root().addAt({(place.rem + 0.5) * cell_.width, (place.quot + 0.5) * cell_.height});
     }
 
     StickFigure& addFigure(const Outfit& outfit, double scale) {
@@ -84,7 +84,10 @@ TEST(ItemArt, EveryPose) {
     for (const Outfit& outfit : {Outfit{}, kAdventurer, kFlyer, kDancer}) {
         for (const Stance stance : {Stance::kStand, Stance::kRun, Stance::kJump, Stance::kBoost, Stance::kOffer}) {
             for (const Facing facing : {Facing::kRight, Facing::kLeft}) {
-                sheet.addFigure(outfit, 0.7).showPose(poseOf(stance, facing));
+                StickFigure& figure = sheet.addFigure(outfit, 0.7);
+                figure.showPose(poseOf(stance, facing));
+                if (figure.pose() != AvatarPose::kOfferRight) continue;
+                figure.addAt<ItemIcon>(StickFigure::kOfferedItemPosition, 24, "randomchest", ItemIcon::Ground::kNone);
             }
         }
     }

@@ -32,10 +32,10 @@ struct Posture {
 
 // clang-format off
 //                           hip  lean  front arm       back arm          front leg      back leg
-constexpr Posture kStanding{ 25,    0, {38, 55, 0},    {-38, -50, 0},    {17, 13, 0},   {-17, -19, 0}};
+constexpr Posture kStanding{ 24.5,  0, {38, 55, 0},    {-38, -50, 0},    {22, 16, 0},   {-21, -23, 0}};
 constexpr Posture kJumping { 25,    4, {70, 120, 0},   {-70, -105, -8},  {75, -10, 12}, {-12, -75, 45}};
-constexpr Posture kBoosting{ 27,   14, {95, 135, -8},  {-50, -60, -5},   {2, -14, 50},  {-20, -32, 60}};
-constexpr Posture kOffering{ 25,   -3, {85, 135, 0},   {-38, -50, 0},    {19, 13, 0},   {-15, -19, 0}};
+constexpr Posture kBoosting{ 27,   14, {62, 92, 6},    {-50, -60, -5},   {2, -14, 50},  {-20, -32, 60}};
+constexpr Posture kOffering{ 24.5, -3, {80, 120, 0},   {-38, -50, 0},    {23, 16, 0},   {-20, -23, 0}};
 // clang-format on
 
 double sine(double degrees) {

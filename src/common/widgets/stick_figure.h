@@ -41,7 +41,7 @@ public:
     // With a tall hat; the bare head ends at 70.
     static constexpr double kHeight = 90;
     // The middle of a thing of about 24 points on the raised hand of kOfferRight.
-    static constexpr Point kOfferedItemPosition{26, -62};
+    static constexpr Point kOfferedItemPosition{25, -59};
 
     explicit StickFigure(Stage& stage, const Outfit& outfit = {});
 

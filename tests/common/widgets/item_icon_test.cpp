@@ -12,7 +12,7 @@ namespace {
 
 TEST(ItemIcon, IsEmptyForWhatIsNoItemAndKeepsItsAmount) {
     Scene scene;
-    auto& icon = scene.stage().root().addAt<ItemIcon>(kCanvas.centre(), 24);
+    auto& icon = scene.root().addAt<ItemIcon>(kCanvas.centre(), 24);
     icon.setAmount(10000);
     for (const char* code : {"", "Cap", "nothing"}) {
         EXPECT_TRUE(icon.show("cap"));

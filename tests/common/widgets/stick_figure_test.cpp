@@ -31,7 +31,7 @@ protected:
     }
 
     Scene scene_;
-    StickFigure& figure_ = scene_.stage().root().addAt<StickFigure>({300, 300});
+    StickFigure& figure_ = scene_.root().addAt<StickFigure>({300, 300});
 };
 
 TEST_F(StickFigureTest, ShowsAnItemOnlyInItsOwnSlot) {
@@ -46,6 +46,7 @@ TEST_F(StickFigureTest, ShowsAnItemOnlyInItsOwnSlot) {
 }
 
 TEST_F(StickFigureTest, RunsThroughACycleAndThenStandsWithoutFrames) {
+    figure_.setOutfit({.hand1 = "sword"});  // Tells the two halves of a stride apart.
     std::set<std::string> looks;
     for (int frame = 0; frame < 2 * kRunPhases; ++frame) {
         figure_.showPose(AvatarPose::kRunRight);
