@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/json_fwd.h"
 #include "platform/owner.h"
 #include "platform/signal.h"
@@ -23,6 +25,8 @@ public:
 
     bool avatarsHidden() const { return avatars_hidden_; }
     bool soundOn() const { return sound_on_; }
+    // "high", "medium" or "low".
+    std::string_view qualityWord() const;
     // Whether held boxes are offered for opening after each lobby join. Not stored.
     bool autoUnpack() const { return auto_unpack_; }
 
@@ -37,7 +41,7 @@ public:
     platform::Signal<> changed;
 
 private:
-    void applyStored();
+    void apply(const platform::Json& record);
     void save(const char* key, const platform::Json& value);
     void setSound(bool on);
     void setAvatarsHidden(bool hidden);

@@ -29,7 +29,7 @@ public:
 
     // Starts the program. With a login on the device, it has signed in when this returns.
     void launch() const;
-    // Launches if need be, and joins by way of the room list.
+    // Launches if need be, and joins as the room list does.
     void enterLobby(const Visit& visit = {}) const;
 
     // The top alert's text, after tapping it away; "" if none is shown.

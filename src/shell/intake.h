@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/cloud.h"
+#include "shell/app_root.h"
+
+namespace quorvale {
+
+// What reaches the game from outside its screens: push messages with reward codes, invitation links and video links.
+// All come as launch arguments, which a second copy of the game hands to the first.
+class Intake : public Owner {
+public:
+    explicit Intake(AppRoot& hub);
+
+    // Claims the game's local channel and takes the launch arguments. False if another copy holds the channel:
+    // that copy has been given the arguments.
+    bool claimChannel();
+    // Sends the reward code that came too early, if one did.
+    void redeemPendingCode();
+
+private:
+    void onInvoke(const std::vector<std::string>& arguments);
+    bool takePayload(const platform::PushPayload& payload);
+    void takeInvitation(const std::string& id);
+
+    AppRoot& hub_;
+    std::string pending_reward_code_;
+};
+
+}  // namespace quorvale
