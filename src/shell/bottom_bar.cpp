@@ -8,8 +8,8 @@ namespace quorvale {
 namespace {
 
 constexpr Rect kArea = BottomBar::kButtonsRect;
-constexpr Grid kMainRow{{kArea.x, kArea.y, kArea.width, 39}, 5, 1, 5};
-constexpr Grid kSmallRow{{kArea.x, kArea.bottom() - 29, kArea.width, 29}, 4, 1, 5};
+constexpr Grid kMainRow{{kArea.x, kArea.y, kArea.width, 42}, 5, 1, 5};
+constexpr Grid kSmallRow{{kArea.x, kArea.bottom() - 26, kArea.width, 26}, 4, 1, 5};
 constexpr Rect kEdgeRect{0, BottomBar::kRect.y, BottomBar::kRect.width, 1.5};
 
 }  // namespace

@@ -29,7 +29,8 @@ Celebration::Celebration(Stage& stage) : Node(stage) {
     platform::RandomSource& random = stage.random;
     for (int index = 0; index < kScraps; ++index) {
         const bool is_far = index % 2 == 1;
-        Box& scrap = addAt<Box>(is_far ? kFarOrigin : Point{}, Rect::centred(kScrapSize), BoxStyle{random.pick(kColors), 1});
+        Box& scrap =
+            addAt<Box>(is_far ? kFarOrigin : Point{}, Rect::centred(kScrapSize), BoxStyle{random.pick(kColors), 1});
         const Point speed{random.real(kLeastSpeed.x, kMostSpeed.x) * (is_far ? -1 : 1),
                           random.real(kLeastSpeed.y, kMostSpeed.y)};
         scraps_.push_back({&scrap, speed, random.real(-kMostSpin, kMostSpin)});

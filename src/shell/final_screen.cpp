@@ -25,12 +25,12 @@ struct Notice {
 };
 
 constexpr auto kNotices = std::to_array<Notice>({
-    {Screen::kBanned, "shell/banned", "You are banned", "The team has closed this account for breaking the rules.",
+    {Screen::kBanned, "shell/banned", "You are banned", "This account was closed for breaking the rules.",
      "If you think this is a mistake, tell whoever runs the server, and give them your ID."},
-    {Screen::kLoginError, "shell/login_error", "Login error", "Your login could not be confirmed when you joined the lobby.",
+    {Screen::kLoginError, "shell/login_error", "Login error", "The lobby could not confirm your login.",
      "Close the game and start it again. Your items and coins are safe."},
     {Screen::kAlreadyOpen, "shell/already_open", "Already open", "Another copy of Quorvale is running on this device.",
-     "Close this window, and go on playing in the other one."},
+     "Close this window and play in the other one."},
     {Screen::kLostConnection, "shell/lost_connection", "Connection lost", "The game can no longer reach the server.",
      "Check your network, then close the game and start it again. Your items and coins are safe."},
 });
@@ -43,7 +43,8 @@ bool FinalScreen::existsFor(Screen screen) {
 
 FinalScreen::FinalScreen(Stage& stage, Screen screen, const PlayerId& player) : Node(stage) {
     const Notice& notice = *std::ranges::find(kNotices, screen, &Notice::screen);
-    addDimTown(*this);
+    add<Sprite>(kCanvas, townArt());
+    add<Box>(kCanvas, BoxStyle{theme::kShade});
     add<Box>(kPanelRect, theme::kPanelBox);
     add<Sprite>(kPictureRect, Art{notice.picture});
     add<TextField>(kTitleRect, theme::kTitle.sized(22).centred(), notice.title);

@@ -26,29 +26,36 @@ struct Page {
     std::string_view text;  // The first page has the greeting instead.
     Rect spot;              // What the page points out.
     std::string_view button;
+    bool spot_can_be_tapped = false;
 };
 
 constexpr auto kPages = std::to_array<Page>({
     {"Welcome!", "", {}, "Get started"},
-    {"See who is here", "Avatars are hidden at first. Tap Show avatars to see yourself and everyone else in this lobby.",
-     BottomBar::kAvatarsToggleRect, "Next"},
-    {"Get moving", "The buttons in the corners move your avatar: walk with those on the left, jump and boost with those on the right.",
+    {"See who is here",
+     "Avatars are hidden at first. Tap Show avatars to see yourself and everyone else in this lobby.",
+     BottomBar::kAvatarsToggleRect, "Next", true},
+    {"Get moving",
+     "The buttons in the corners move your avatar: walk with those on the left, jump and boost with those on the "
+     "right.",
      BottomBar::kRect.grown(-kSpotMargin), "Next"},
-    {"Things to do", "Meet leads to the chat and the market city. Dress up under Items, spend coins in the Shop, and Play. The rest is under More.",
+    {"Things to do",
+     "Meet leads to the chat and the market city. Dress up under Items, spend coins in the Shop, and Play. The rest is "
+     "under More.",
      BottomBar::kButtonsRect, "Next"},
-    {"Open your boxes", "Got a box? Turn on Open my boxes in Settings, then leave and join a lobby: you will be asked about each one.",
+    {"Open your boxes",
+     "Got a box? Turn on Open my boxes in Settings, then leave and join a lobby: you will be asked about each one.",
      TopBar::kSettingsRect, "Finish"},
 });
 
 }  // namespace
 
 FirstTimeTutorial::FirstTimeTutorial(AppRoot& hub) : Node(hub.stage), hub_(hub) {
-    setHitArea(kCanvas);
     hide();
 }
 
 void FirstTimeTutorial::greet(const std::string& name) {
-    greeting_ = platform::plainTextOf(name) + ", Its your first time playing quorvale, Click on 'button' to get started!";
+    greeting_ =
+        platform::plainTextOf(name) + ", Its your first time playing quorvale, Click on 'button' to get started!";
     showPage();
     show();
 }
@@ -56,6 +63,7 @@ void FirstTimeTutorial::greet(const std::string& name) {
 void FirstTimeTutorial::showPage() {
     const Page& page = kPages[page_];
     removeChildren();
+    setHitArea(page.spot_can_be_tapped ? Rect{} : kCanvas);
     shadeAround(page.spot.empty() ? Rect{} : page.spot.grown(kSpotMargin));
     add<Box>(kCardRect, theme::kPanelBox);
     add<Box>(kGuideRect, BoxStyle{theme::kSkyTop, 8, theme::kInk, theme::kOutline, theme::kSkyBottom});
@@ -74,7 +82,7 @@ void FirstTimeTutorial::shadeAround(Rect spot) {
     for (const Rect& side : sides) {
         if (!side.empty()) add<Box>(side, BoxStyle{theme::kShade});
     }
-    if (!spot.empty()) add<Box>(spot.grown(1), kSpotFrame);
+    if (!spot.empty()) add<Box>(spot.grown(1), kSpotFrame).setPointerEnabled(false);
 }
 
 void FirstTimeTutorial::onUnderstoodTap() {

@@ -14,7 +14,7 @@ constexpr Rect kCaptionRect{240, 242, 120, 20};
 }  // namespace
 
 LoadingOverlay::LoadingOverlay(Stage& stage) : Node(stage) {
-    addDimTown(*this);
+    add<Sprite>(kCanvas, townArt());
     busy_sign_ = &add<Box>(kPanelRect, theme::kPanelBox);
     busy_sign_->addAt<Spinner>(kSpinnerCentre, kSpinnerDiameter);
     busy_sign_->add<TextField>(kCaptionRect, theme::kStrong.centred(), "Loading…");

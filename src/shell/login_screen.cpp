@@ -25,7 +25,7 @@ struct Extra {
 }  // namespace
 
 LoginScreen::LoginScreen(Stage& stage) : Node(stage) {
-    addTown(*this);
+    add<Sprite>(kCanvas, townArt());
     add<Sprite>(kLogoRect, Art{"shell/logo"});
     add<Box>(kTaglinePill, BoxStyle{theme::kPanel, kTaglinePill.height / 2, theme::kInk, theme::kOutline});
     add<TextField>(kTaglinePill, theme::kStrong.centred(), "Dress up, meet friends, trade and play");
@@ -41,11 +41,22 @@ LoginScreen::LoginScreen(Stage& stage) : Node(stage) {
 
 void LoginScreen::addCast() {
     const Extra cast[] = {
-        {78, 1.25, AvatarPose::kStandRight, {.hat = "vikings", .mouth = "sunbeard", .hand1 = "sword", .shoes = "skyboots"}},
+        {78,
+         1.25,
+         AvatarPose::kStandRight,
+         {.hat = "vikings", .mouth = "sunbeard", .hand1 = "sword", .shoes = "skyboots"}},
         {186, 1.35, AvatarPose::kStandRight, {.hat = "violetgarland", .hand2 = "limeballoon", .wing = "skybutterfly"}},
-        {310, 1.6, AvatarPose::kStandRight, {.hat = "cap", .eyes = "cool", .shoes = "snowsneakers", .wing = "mintshards"}, "bird"},
+        {310,
+         1.6,
+         AvatarPose::kStandRight,
+         {.hat = "cap", .eyes = "cool", .shoes = "snowsneakers", .wing = "angelwings"},
+         "bird"},
         {420, 1.35, AvatarPose::kStandLeft, {.hat = "wizard", .hand1 = "limestaff", .wing = "shadowcape"}},
-        {512, 1.25, AvatarPose::kStandLeft, {.hat = "cocoaheadset", .hand1 = "mintguitar", .shoes = "limeskates"}, "kitten"},
+        {512,
+         1.25,
+         AvatarPose::kStandLeft,
+         {.hat = "cocoaheadset", .hand1 = "mintguitar", .shoes = "limeskates"},
+         "kitten"},
     };
     for (const Extra& extra : cast) {
         StickFigure& figure = addAt<StickFigure>({extra.x, kGround}, extra.outfit);

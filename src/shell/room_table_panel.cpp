@@ -60,17 +60,21 @@ void addGauge(Node& row, std::int64_t players) {
     row.add<Box>(kGaugeRect, BoxStyle{theme::kWell, radius});
     if (players <= 0) return;
     Rect filled = kGaugeRect;
-    filled.width = std::clamp(kGaugeRect.width * static_cast<double>(players) / kLobbyLimit, kGaugeRect.height, kGaugeRect.width);
+    filled.width =
+        std::clamp(kGaugeRect.width * static_cast<double>(players) / kLobbyLimit, kGaugeRect.height, kGaugeRect.width);
     row.add<Box>(filled, BoxStyle{players < kLobbyLimit ? theme::kMint : theme::kCoral, radius});
 }
 
 }  // namespace
 
 RoomTablePanel::RoomTablePanel(AppRoot& hub) : Window(hub.stage, kLayout), hub_(hub), rows_(body().add()) {
-    body().add<Button>(kGroupRect, "Group page").onTap([&hub] { hub.device.desktop.openUrl(hub.config.group_page_url); });
+    body().add<Button>(kGroupRect, "Group page").onTap([&hub] {
+        hub.device.desktop.openUrl(hub.config.group_page_url);
+    });
     body().add<Button>(kSettingsRect, "Settings").onTap([&hub] { hub.windows.openOnce<SettingsPanel>(hub); });
     body().add<Button>(kRefreshRect, icon("refresh"), "refresh rooms", theme::kSky).onTap([this] { listRooms(); });
-    body().add<TextField>(kLegendRect, theme::kNote.centred(), "MR counts the players in the market city, MP those in the lobby.");
+    body().add<TextField>(kLegendRect, theme::kNote.centred(),
+                          "MR counts the players in the market city, MP those in the lobby.");
 
     Tabs& tabs = body().add<Tabs>(kTabsRect, std::vector<std::string_view>{"Open rooms", "Item rooms", "Role rooms"});
     tabs.select(0);
@@ -108,7 +112,8 @@ void RoomTablePanel::addRow(const Lobby& lobby, Rect rect) {
     row.setName(std::string(lobby.key));
     row.add<Box>(Rect{0, 0, rect.width, rect.height}, theme::kRowBox);
     row.add<Box>(kPictureRect, theme::kPaperBox);
-    row.add<Sprite>(kPictureRect.grown(-2), paintedIn(look.picture, look.color, look.color == theme::kSun ? theme::kCoral : theme::kSun));
+    row.add<Sprite>(kPictureRect.grown(-2),
+                    paintedIn(look.picture, look.color, look.color == theme::kSun ? theme::kCoral : theme::kSun));
     if (!admitted) {
         row.add<Box>(kLockRect.grown(1), BoxStyle{theme::kInk, kLockRect.width / 2 + 1});
         row.add<Sprite>(kLockRect.grown(-2), icon("lock", theme::kSun));
@@ -122,7 +127,8 @@ void RoomTablePanel::addRow(const Lobby& lobby, Rect rect) {
 
     const auto& offsets = hub_.records.config_record.online_users;
     const auto offset = offsets.find(lobby.key);
-    const std::int64_t players = onlineUsers(lobby.key, listing_->lobbies) + (offset == offsets.end() ? 0 : offset->second);
+    const std::int64_t players =
+        onlineUsers(lobby.key, listing_->lobbies) + (offset == offsets.end() ? 0 : offset->second);
     const std::int64_t in_city = onlineUsers(roomIdOf(lobby.key, RoomType::kCity), listing_->cities);
     row.add<TextField>(kCountRect, theme::kBody.centred(),
                        platform::concat("MR: ", in_city, '/', kShownLimit, " MP: ", players, '/', kShownLimit));

@@ -4,9 +4,9 @@
 
 namespace quorvale {
 
-// The town under its sky, over the whole canvas. Its ground is at y 350.
-void addTown(Node& parent);
-// The town at dusk, for a screen whose panel is what matters.
-void addDimTown(Node& parent);
+// The town under its sky, for the whole canvas. Its ground is at y 350.
+inline Art townArt() {
+    return {"shell/town"};
+}
 
 }  // namespace quorvale

@@ -17,7 +17,8 @@ void Screens::show(Screen screen) {
     hub_.layers.backdrop.parent()->setVisible(screen == Screen::kMain);
     main_overlays_.setVisible(screen == Screen::kMain);
     if (notice_) notice_->remove();
-    if (FinalScreen::existsFor(screen)) notice_ = hub_.layers.overlays.add<FinalScreen>(screen, hub_.identity.player_id);
+    if (FinalScreen::existsFor(screen))
+        notice_ = hub_.layers.overlays.add<FinalScreen>(screen, hub_.identity.player_id);
 
     if (screen == Screen::kMarketRoom) hub_.events.lobby_left.emit();
     hub_.shell().lobby.close();
@@ -27,18 +28,12 @@ void Screens::show(Screen screen) {
 
 void Screens::enter(Screen screen) {
     switch (screen) {
-        case Screen::kMain:
-            return startUpAgain(hub_);
-        case Screen::kBanned:
-            return checkBan();
-        case Screen::kLoginError:
-            return hub_.dialogs.alert("ERROR");
-        case Screen::kCityLost:
-            return hub_.dialogs.alert(kDisconnectedText);
-        case Screen::kAlreadyOpen:
-            return hub_.dialogs.alert("Quorvale is already opened!");
-        case Screen::kLostConnection:
-            return hub_.dialogs.alert("Lost Connection!");
+        case Screen::kMain: return startUpAgain(hub_);
+        case Screen::kBanned: return checkBan();
+        case Screen::kLoginError: return hub_.dialogs.alert("ERROR");
+        case Screen::kCityLost: return hub_.dialogs.alert(kDisconnectedText);
+        case Screen::kAlreadyOpen: return hub_.dialogs.alert("Quorvale is already opened!");
+        case Screen::kLostConnection: return hub_.dialogs.alert("Lost Connection!");
         case Screen::kMarketRoom:
             hub_.shell().sign_in.rememberLobby(hub_.net.room_joined);
             return hub_.openers.market_room();

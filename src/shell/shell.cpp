@@ -28,7 +28,7 @@ Shell::Shell(AppRoot& hub, platform::Backend& backend)
       tasks(hub),
       lobby(hub),
       intake(hub) {
-    addTown(hub.layers.backdrop);
+    hub.layers.backdrop.add<Sprite>(kCanvas, townArt());
     hub.layers.controls.add<BottomBar>(hub);
     hub.layers.effects.parent()->add<SoftKeyboardInput>(hub).placeBelow(hub.layers.effects);
     rippleOnTouch(hub);

@@ -76,7 +76,8 @@ void SignIn::loadProfile() {
     platform::Social& social = hub_.shell().social;
     token_ = social.currentToken().value_or(platform::AccessToken{});
     if (token_.token.empty()) return stop("Failed to get profile!", true);
-    social.currentProfile(road_, step<platform::Profile>("Your profile could not be loaded", [this](const auto& profile) {
+    social.currentProfile(road_,
+                          step<platform::Profile>("Your profile could not be loaded", [this](const auto& profile) {
                               hub_.identity.social_name = profile.name;
                               token_.user_id = profile.id;
                               signInFirst();
@@ -156,8 +157,9 @@ void SignIn::onFirstSignIn(const Client& client) {
     hub_.identity.player_id = playerIdOf(client.connectUserId());
     progress_.first_done = true;
     client.loadPlayerObject();
-    client.load(table::kGame, table::kConfigKey, road_,
-                step<Json>("The game's configuration could not be loaded", std::bind_front(&SignIn::onConfigLoaded, this)));
+    client.load(
+        table::kGame, table::kConfigKey, road_,
+        step<Json>("The game's configuration could not be loaded", std::bind_front(&SignIn::onConfigLoaded, this)));
 }
 
 void SignIn::onConfigLoaded(const Json& record) {

@@ -33,7 +33,8 @@ SoftKeyboardInput::SoftKeyboardInput(AppRoot& hub) : Node(hub.stage), hub_(hub) 
     Node& buttons = add();
     buttons.add<Button>(kCopyRect, "Copy").onTap([this] { onCopyTap(); });
     buttons.add<Button>(kPasteRect, "Paste").onTap([this] { onPasteTap(); });
-    hub.events.screen_changed.connect(buttons, [&buttons](Screen screen) { buttons.setVisible(screen == Screen::kMain); });
+    hub.events.screen_changed.connect(buttons,
+                                      [&buttons](Screen screen) { buttons.setVisible(screen == Screen::kMain); });
     listen();
 }
 

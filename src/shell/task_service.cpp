@@ -4,9 +4,8 @@ namespace quorvale {
 
 platform::JoinRequest taskRequest(std::string_view task, platform::Fields arguments, bool visible) {
     arguments.emplace(join_key::kTask, std::string(task));
-    return {.room_type = std::string(roomTypeWord(RoomType::kTask)),
-            .visible = visible,
-            .join_data = std::move(arguments)};
+    return {
+        .room_type = std::string(roomTypeWord(RoomType::kTask)), .visible = visible, .join_data = std::move(arguments)};
 }
 
 TaskService::TaskService(AppRoot& hub) : hub_(hub) {
@@ -30,7 +29,8 @@ void TaskService::call(const platform::Client& client, std::string_view task, pl
     client.createJoinRoom(taskRequest(task, std::move(arguments), visible), owner,
                           [this, joined = std::move(joined)](const platform::Result<platform::Connection>& room) {
                               if (room) {
-                                  room->onMessage(*this, [this](const auto& message) { hub_.task_routes.dispatch(message); });
+                                  room->onMessage(*this,
+                                                  [this](const auto& message) { hub_.task_routes.dispatch(message); });
                               } else {
                                   platform::logWarning("a task room can't be joined: ", room.error().text);
                               }

@@ -25,7 +25,8 @@ TEST(ShellShots, Login) {
     game.backend.hold(Ask::kAuthenticate);
     game.tap("Start playing");
     shootAtRest(game, "loading");
-    game.backend.fail(Ask::kAuthenticate, "", {"The server doesn't know this login.", platform::Error::Kind::kBadToken});
+    game.backend.fail(Ask::kAuthenticate, "",
+                      {"The server doesn't know this login.", platform::Error::Kind::kBadToken});
     game.backend.release(Ask::kAuthenticate);
     shootAtRest(game, "alert");
     game.dismissAlert();
@@ -35,7 +36,8 @@ TEST(ShellShots, Login) {
 TEST(ShellShots, RoomList) {
     ScriptedGame game(Start::kLoggedIn);
     game.backend.vault.items = {{"afro", 1}};
-    game.backend.rooms[RoomType::kLobby] = {{"quorvale", 27}, {"ebola", 3}, {"dealer", 44}, {"exchange", 12}, {"rareonly", 6}};
+    game.backend.rooms[RoomType::kLobby] = {
+        {"quorvale", 27}, {"ebola", 3}, {"dealer", 44}, {"exchange", 12}, {"rareonly", 6}};
     game.backend.rooms[RoomType::kCity] = {{"quorvaleCITY", 8}, {"dealerCITY", 21}};
     game.launch();
     shootAtRest(game, "room-list");
