@@ -10,8 +10,8 @@ constexpr Point kPosition{80, 100};
 constexpr int kFrames = 63;
 constexpr double kFadingFrames = 12;
 
-constexpr int kScraps = 80;
-constexpr Size kScrapSize{9, 5};
+constexpr int kFlakes = 80;
+constexpr Size kFlakeSize{9, 5};
 constexpr std::array kColors{theme::kSun, theme::kCoral, theme::kMint, theme::kSky, theme::kRare, theme::kPaper};
 // Thrown from the node's origin and from its mirror image on the canvas, towards each other.
 constexpr Point kFarOrigin{kCanvas.width - 2 * kPosition.x, 0};
@@ -27,13 +27,13 @@ Celebration::Celebration(Stage& stage) : Node(stage) {
     setPosition(kPosition);
     setPointerEnabled(false);
     platform::RandomSource& random = stage.random;
-    for (int index = 0; index < kScraps; ++index) {
+    for (int index = 0; index < kFlakes; ++index) {
         const bool is_far = index % 2 == 1;
-        Box& scrap =
-            addAt<Box>(is_far ? kFarOrigin : Point{}, Rect::centred(kScrapSize), BoxStyle{random.pick(kColors), 1});
+        Box& flake =
+            addAt<Box>(is_far ? kFarOrigin : Point{}, Rect::centred(kFlakeSize), BoxStyle{random.pick(kColors), 1});
         const Point speed{random.real(kLeastSpeed.x, kMostSpeed.x) * (is_far ? -1 : 1),
                           random.real(kLeastSpeed.y, kMostSpeed.y)};
-        scraps_.push_back({&scrap, speed, random.real(-kMostSpin, kMostSpin)});
+        flakes_.push_back({&flake, speed, random.real(-kMostSpin, kMostSpin)});
     }
     onFrame([this] { step(); });
 }
@@ -41,10 +41,10 @@ Celebration::Celebration(Stage& stage) : Node(stage) {
 void Celebration::step() {
     if (++frame_ == kFrames) return remove();
     setAlpha(std::min(1.0, (kFrames - frame_) / kFadingFrames));
-    for (Scrap& scrap : scraps_) {
-        scrap.speed = scrap.speed * kDrag + kGravity;
-        scrap.node->setPosition(scrap.node->position() + scrap.speed);
-        scrap.node->setRotation(scrap.node->rotation() + scrap.spin);
+    for (Flake& flake : flakes_) {
+        flake.speed = flake.speed * kDrag + kGravity;
+        flake.node->setPosition(flake.node->position() + flake.speed);
+        flake.node->setRotation(flake.node->rotation() + flake.spin);
     }
 }
 

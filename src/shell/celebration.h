@@ -13,7 +13,7 @@ public:
 
 private:
     // Per frame.
-    struct Scrap {
+    struct Flake {
         Node* node;
         Point speed;
         double spin;
@@ -21,7 +21,7 @@ private:
 
     void step();
 
-    std::vector<Scrap> scraps_;
+    std::vector<Flake> flakes_;
     int frame_ = 1;
 };
 
