@@ -1,5 +1,7 @@
 #include "app/install_features.h"
 
+#include "trade/city/install_city.h"
+
 namespace quorvale {
 
 void installFeatures([[maybe_unused]] AppRoot& hub) {
@@ -18,6 +20,7 @@ void installFeatures([[maybe_unused]] AppRoot& hub) {
     // Trade: auctions and the lottery.
 
     // The market city.
+    installCity(hub);
 
     // The games.
 }

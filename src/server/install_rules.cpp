@@ -26,6 +26,8 @@
 // The marketplace.
 
 // The city.
+#include "server/city/city.h"
+#include "server/city/properties.h"
 
 namespace quorvale::server {
 
@@ -56,6 +58,8 @@ void installRules(Realm& realm) {
     // The marketplace.
 
     // The city.
+    realm.install<City>();
+    realm.install<Properties>();
 }
 
 }  // namespace quorvale::server

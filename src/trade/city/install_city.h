@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvale {
+
+class AppRoot;
+
+void installCity(AppRoot& hub);
+
+}  // namespace quorvale
