@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -10,13 +11,14 @@
 
 namespace quorvale {
 
-// One still picture of a dressed figure that faces right. All equal pictures share one cached layer, so a crowd costs
-// a blit for each figure.
+// One still picture of a dressed figure that faces right, as three cached layers: wings, limbs, and the head with what
+// the hands hold. Only the limbs differ between the phases of a run, and figures in the same shoes share those: whole
+// pictures for every phase of a full lobby would not fit the picture cache.
 class FigureDrawing {
 public:
     FigureDrawing(const Outfit& outfit, Stance stance, int phase);
 
-    const platform::Rect& bounds() const { return layer_.bounds; }
+    platform::Rect bounds() const;
     void paint(platform::Painter& painter) const;
 
 private:
@@ -25,16 +27,24 @@ private:
         platform::Rect rect;
         platform::Art art;
     };
+    struct Sheet {
+        platform::Layer layer;
+        platform::Point offset;
+        std::vector<std::variant<platform::Path, Picture>> pieces;  // From back to front.
 
+        void paint(platform::Painter& painter) const;
+    };
+
+    // What is added from now on goes onto this sheet. `look` must name everything that decides how it looks.
+    void beginSheet(std::string_view look, platform::Point offset);
     void addBones(std::initializer_list<platform::Point> joints);
     void addPicture(const platform::Transform& place, const platform::Rect& rect, platform::Art art);
     // False if the outfit has no item of that slot.
     bool addWorn(const Outfit& outfit, Slot slot, const platform::Transform& place);
-    void addLeg(const Outfit& outfit, platform::Point hip, const Skeleton::Limb& leg);
+    void addLimbs(const Outfit& outfit, Stance stance, const Skeleton& body);
     void addHead(const Outfit& outfit, const platform::Transform& head);
 
-    platform::Layer layer_;
-    std::vector<std::variant<platform::Path, Picture>> pieces_;  // From back to front.
+    std::vector<Sheet> sheets_;
 };
 
 }  // namespace quorvale

@@ -12,6 +12,7 @@ using platform::Point;
 constexpr double kLegBone = 10.5;
 constexpr double kArmBone = 9;
 constexpr double kHipToShoulder = 17;
+constexpr double kHipToNeck = 21;
 constexpr double kHipToHead = 32.5;
 
 // The two bones of a limb, in degrees forward from hanging straight down, and the turn of what is at its end.
@@ -38,6 +39,10 @@ constexpr Posture kBoosting{ 27,   14, {62, 92, 6},    {-50, -60, -5},   {2, -14
 constexpr Posture kOffering{ 24.5, -3, {80, 120, 0},   {-38, -50, 0},    {23, 16, 0},   {-20, -23, 0}};
 // clang-format on
 
+// A runner's full hand keeps still, so that a long thing doesn't sweep across the face.
+constexpr Bend kCarryingInFront{38, 77};
+constexpr Bend kCarryingBehind{-38, -70};
+
 double sine(double degrees) {
     return std::sin(degrees * std::numbers::pi / 180);
 }
@@ -58,12 +63,6 @@ Bend swingingArm(double cycle) {
     return {upper, upper + 80};
 }
 
-// Stays near its resting place, so that a long thing doesn't sweep across the face.
-Bend carryingArm(const Bend& rest, double cycle) {
-    const double sway = 12 * sine(cycle);
-    return {rest.upper + sway, rest.lower * 1.4 + sway, -sway / 2};
-}
-
 // Each arm moves with the opposite leg.
 Posture running(int phase, const Outfit& outfit) {
     const double cycle = 360.0 * phase / kRunPhases;
@@ -71,8 +70,8 @@ Posture running(int phase, const Outfit& outfit) {
     return {
         .hip_height = 25.8 - 0.8 * cosine(2 * cycle),
         .lean = 10,
-        .front_arm = outfit.hand1.empty() ? swingingArm(opposite) : carryingArm(kStanding.front_arm, opposite),
-        .back_arm = outfit.hand2.empty() ? swingingArm(cycle) : carryingArm(kStanding.back_arm, cycle),
+        .front_arm = outfit.hand1.empty() ? swingingArm(opposite) : kCarryingInFront,
+        .back_arm = outfit.hand2.empty() ? swingingArm(cycle) : kCarryingBehind,
         .front_leg = runningLeg(cycle),
         .back_leg = runningLeg(opposite),
     };
@@ -107,6 +106,7 @@ Skeleton skeletonOf(Stance stance, int phase, const Outfit& outfit) {
     return {
         .hip = hip,
         .shoulder = shoulder,
+        .neck = hip - along(-posture.lean, kHipToNeck),
         .head = hip - along(-posture.lean, kHipToHead),
         .lean = posture.lean,
         .front_arm = limb(shoulder, kArmBone, posture.front_arm),

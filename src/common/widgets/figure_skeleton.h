@@ -23,6 +23,7 @@ struct Skeleton {
 
     platform::Point hip;
     platform::Point shoulder;
+    platform::Point neck;
     platform::Point head;
     double lean = 0;
     Limb front_arm;
@@ -31,7 +32,7 @@ struct Skeleton {
     Limb back_leg;
 };
 
-// The outfit matters because a runner swings only an empty hand.
+// The outfit matters because a runner swings only an empty hand. The head and full hands move with the hip alone.
 Skeleton skeletonOf(Stance stance, int phase, const Outfit& outfit);
 
 }  // namespace quorvale

@@ -32,19 +32,23 @@ TEST(ItemIcon, EveryItemHasAPictureUnlikeAnyOther) {
     constexpr int kColourStep = 64;  // Shades closer than this count as one.
     constexpr Rect kSquare{0, 0, kSide, kSide};
     Scene scene;
-    std::map<std::vector<int>, ItemCode> seen;
-    for (const CatalogueItem& item : allItems()) {
-        const auto picture = scene.stage().device.graphics.render(
-            kSquare, kSquare.size(), platform::Quality::kHigh,
-            [&](platform::Painter& painter) { painter.drawArt(kSquare, itemArt(item.code)); });
+    const auto look_of = [&](std::string_view code) {
+        const auto picture = scene.stage().device.graphics.render(kSquare, kSquare.size(), platform::Quality::kHigh,
+                                                                  [&](platform::Painter& painter) {
+                                                                      painter.drawBox(kSquare, {theme::kPaper});
+                                                                      painter.drawArt(kSquare, itemArt(code));
+                                                                  });
         std::vector<int> look;
         for (int i = 0; i < kSide * kSide; ++i) {
             const Color pixel = picture->colorAt(i % kSide, i / kSide);
-            if (pixel.alpha < 128) continue;
-            look.insert(look.end(), {i, pixel.red / kColourStep, pixel.green / kColourStep, pixel.blue / kColourStep});
+            look.insert(look.end(), {pixel.red / kColourStep, pixel.green / kColourStep, pixel.blue / kColourStep});
         }
-        EXPECT_FALSE(look.empty()) << item.code << " draws nothing";
-        EXPECT_EQ(seen.emplace(look, item.code).first->second, item.code);
+        return look;
+    };
+
+    std::map<std::vector<int>, ItemCode> seen{{look_of(""), "no picture"}};
+    for (const CatalogueItem& item : allItems()) {
+        EXPECT_EQ(seen.emplace(look_of(item.code), item.code).first->second, item.code);
     }
 }
 
