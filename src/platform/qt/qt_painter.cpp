@@ -122,7 +122,10 @@ bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
     if (is_copy) {
         prepare({});
         const Point at = to_pixels.map(corner);
+        // Asked to smooth, Qt gives up its fast copy and hands even a small picture to a pool of threads.
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter_.drawImage(nearestPixel(at.x), nearestPixel(at.y), *picture);
+        painter_.setRenderHints(kSmooth);
     } else {
         prepare(to_pixels * to_picture.inverted().value_or(Transform{}));
         // The eye forgives rough pixels in something that is growing or shrinking.
