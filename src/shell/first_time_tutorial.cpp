@@ -50,6 +50,7 @@ constexpr auto kPages = std::to_array<Page>({
 }  // namespace
 
 FirstTimeTutorial::FirstTimeTutorial(AppRoot& hub) : Node(hub.stage), hub_(hub) {
+    hub.events.lobby_left.connect(*this, [this] { hide(); });
     hide();
 }
 

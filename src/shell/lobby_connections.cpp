@@ -115,7 +115,6 @@ void LobbyConnections::leave() {
 
 void LobbyConnections::backToRoomList() {
     abandon();
-    hub_.shell().tutorial.hide();
     hub_.loadingOverlay().show();
     hub_.shell().room_table.open();
 }

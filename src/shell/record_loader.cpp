@@ -121,10 +121,7 @@ void RecordLoader::applyPlayerRecord(PlayerRecord record) {
     }
     const PlayerRecord& own = hub_.records.player_record = std::move(record);
     SignIn& sign_in = hub_.shell().sign_in;
-    const platform::Connection& lobby = hub_.net.lobby_connection;
-    if (!own.isBanned() && sign_in.secondDone() && lobby.connected() && !lobby.send(msg::kCheckRecordId, own.id)) {
-        return hub_.showScreen(Screen::kLostConnection);
-    }
+    if (!own.isBanned() && sign_in.secondDone()) hub_.net.lobby_connection.send(msg::kCheckRecordId, own.id);
     hub_.shell().top_bar.showBalances();
 
     ban_seen_ = own.isBanned();

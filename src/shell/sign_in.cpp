@@ -260,6 +260,7 @@ void SignIn::stop(const std::string& text, bool token_rejected) {
     progress_ = {};
     if (hub_.screen() != Screen::kMain) return;
     hub_.shell().lobby.abandon();
+    hub_.shell().room_table.close();
     hub_.shell().record_loader.startOver();
     login_screen_.offer({.login = token_rejected, .retry = true});
     showLoginScreen();

@@ -75,6 +75,15 @@ TEST(ShellShots, Tutorial) {
     }
 }
 
+TEST(ShellShots, SoftKeyboard) {
+    ScriptedGame game(Start::kFirstRun);
+    game.launch();
+    game.tap("Log in");
+    game.type("Your name", "Mira");
+    game.stage().input.soft_keyboard_shown.emit({0, 250, 600, 200});
+    shootAtRest(game, "soft-keyboard");
+}
+
 TEST(ShellShots, FinalScreens) {
     const std::pair<Screen, const char*> screens[] = {{Screen::kBanned, "banned"},
                                                       {Screen::kLoginError, "login-error"},

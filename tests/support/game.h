@@ -27,6 +27,8 @@ class Game : public Driver {
 public:
     ~Game();
 
+    // As if the player had logged in on this device before.
+    void storeLogin(const PlayerId& player, const std::string& token) const;
     // Starts the program. With a login on the device, it has signed in when this returns.
     void launch() const;
     // Launches if need be, and joins as the room list does.
@@ -50,9 +52,6 @@ public:
 
 protected:
     Game(platform::Clock& clock, platform::Network& network, std::uint64_t seed);
-
-    // As if the player had logged in on this device before.
-    void storeLogin(const PlayerId& player, const std::string& token) const;
 
 private:
     explicit Game(std::unique_ptr<Rig> rig);

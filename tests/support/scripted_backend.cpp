@@ -259,7 +259,7 @@ void ScriptedBackend::answer(const Waiting& waiting) {
 
 Result<std::string> ScriptedBackend::page(const Request& request) const {
     if (const auto set = pages_.find(pathOf(request.subject)); set != pages_.end()) return set->second;
-    const bool has_token = request.subject.ends_with("token=" + token);
+    const bool has_token = request.subject.ends_with("token=" + platform::percentEncode(token));
     switch (request.kind) {
         case Ask::kTime: return concat(clock_.unixTime(), ":digest");
         case Ask::kLogIn: return platform::writeJson({{"id", player.id}, {"access_token", token}});

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "support/scripted_game.h"
+
+namespace quorvale::test {
+namespace {
+
+using platform::Fields;
+using platform::Message;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Start = ScriptedGame::Start;
+
+int roomsJoined(const ScriptedGame& game) {
+    return game.backend.isJoined(RoomType::kLobby) + game.backend.isJoined(RoomType::kMiniGame) +
+           game.backend.isJoined(RoomType::kMarketplace);
+}
+
+void tapJoin(const ScriptedGame& game, std::string_view lobby) {
+    game.tapIn(game.find(lobby), "Join");
+    game.settle();
+}
+
+TEST(LobbyJoin, AsksForThreeRoomsAndAnnouncesThePlayer) {
+    ScriptedGame game(Start::kLoggedIn);
+    game.backend.player.role = Role::kHelper;
+    game.backend.player.emoji = "wink";
+    game.launch();
+    game.hub.net.invitation_id = "100007";
+    tapJoin(game, "dealer");
+
+    EXPECT_THAT(game.backend.subjects(Ask::kJoin), ElementsAre("checkDB", "dealerMG", "dealer", "dealerMP"));
+    EXPECT_EQ(game.backend.joins[1].join_data, Fields{});
+    EXPECT_EQ(game.backend.joins[2].join_data, (Fields{{"adminAuth", "loam"}, {"NAME", "Ann"}}));
+    EXPECT_EQ(game.backend.joins[3].join_data, (Fields{{"fbname", "Ann"}}));
+    EXPECT_THAT(game.takeSent(RoomType::kLobby),
+                ElementsAre(Message::of("refreshSmileyCode", "wink"), Message::of("receiveInviteLink", "100007"),
+                            Message::of("start"), Message::of("CheckID", "100001", "100001")));
+}
+
+TEST(LobbyJoin, AFailedJoinClosesItsSiblingsEvenThoseThatComeLater) {
+    ScriptedGame game(Start::kLoggedIn);
+    game.launch();
+    game.backend.fail(Ask::kJoin, "MP");
+    game.backend.hold(Ask::kJoin, "MG");
+    tapJoin(game, "dealer");
+    game.backend.release(Ask::kJoin, "MG");
+    game.advance({});
+    EXPECT_EQ(roomsJoined(game), 0);
+    EXPECT_EQ(game.dismissAlert(), "");
+
+    game.backend.stopFailing(Ask::kJoin);
+    tapJoin(game, "exchange");
+    EXPECT_EQ(roomsJoined(game), 3);
+}
+
+TEST(LobbyJoin, AnIdCheckWithoutAnIdEndsOnTheLoginErrorScreen) {
+    for (const char* answer : {R"({"name":"Ann"})", "<html>"}) {
+        ScriptedGame game(Start::kLoggedIn);
+        game.launch();
+        game.backend.setPage("/me", answer);
+        tapJoin(game, "dealer");
+        EXPECT_EQ(game.dismissAlert(), "ERROR");
+        EXPECT_TRUE(game.has("Login error"));
+        EXPECT_EQ(roomsJoined(game), 0);
+    }
+}
+
+TEST(LobbyJoin, OnlyTheLossOfTheLobbyRoomCountsAsLost) {
+    ScriptedGame game;
+    game.backend.dropRoom(RoomType::kMiniGame);
+    game.receive(RoomType::kLobby, msg::kRoomClosed);
+    EXPECT_EQ(game.dismissAlert(), "Room Closed By Admin/Vip. Please Refresh");
+    EXPECT_EQ(roomsJoined(game), 0);
+
+    game.tap("Leave");
+    game.settle();
+    tapJoin(game, "dealer");
+    game.backend.dropRoom(RoomType::kLobby);
+    game.advance({});
+    EXPECT_EQ(game.hub.screen(), Screen::kLostConnection);
+    EXPECT_EQ(roomsJoined(game), 0);
+}
+
+TEST(MarketCity, TheWayBackRejoinsALobbyThatHasRoom) {
+    const struct {
+        int listed;
+        bool listing_fails;
+        bool rejoins;
+    } cases[] = {{29, false, true}, {30, false, false}, {0, true, false}};
+    for (const auto& one : cases) {
+        ScriptedGame game({}, {.lobby = "dealer", .avatars_shown = true});
+        game.hub.openers.market_room = [] {};
+        game.hub.settings.toggleAutoUnpack();
+        game.openMarketCity();
+        EXPECT_EQ(roomsJoined(game), 0);
+
+        game.backend.config.online_users["dealer"] = 14;
+        game.backend.rooms[RoomType::kLobby] = {{"dealer", one.listed}};
+        if (one.listing_fails) game.backend.fail(Ask::kListRooms);
+        game.hub.closeMarketRoom();
+        game.settle();
+
+        EXPECT_EQ(roomsJoined(game), one.rejoins ? 3 : 0);
+        EXPECT_EQ(game.has("Choose a lobby"), !one.rejoins);
+        EXPECT_EQ(game.hub.screen(), Screen::kMain);
+        EXPECT_FALSE(game.hub.settings.autoUnpack());
+        EXPECT_FALSE(game.hub.settings.avatarsHidden());
+    }
+}
+
+TEST(MarketCity, ItsLossShowsBothAlertsAndStillHasAWayBack) {
+    ScriptedGame game;
+    game.hub.openers.market_room = [] {};
+    game.openMarketCity();
+    game.hub.showScreen(Screen::kCityLost);
+    EXPECT_EQ(game.dismissAlert(), "Disconnected!");
+    EXPECT_EQ(game.dismissAlert(), "Lost Connection!");
+
+    game.hub.closeMarketRoom();
+    game.settle();
+    EXPECT_FALSE(game.has("Connection lost"));
+    EXPECT_EQ(roomsJoined(game), 3);
+}
+
+TEST(RoomList, RefusesAFullRoomBeforeItAppliesTheAccessRule) {
+    const struct {
+        std::string lobby;
+        const char* page;
+        int listed;
+        Role role;
+        const char* item;
+        const char* refusal;
+    } cases[] = {
+        {"dealer", "Open rooms", 39, Role::kNormal, "cap", ""},
+        {"dealer", "Open rooms", 40, Role::kAdmin, "cap", "Room Is Full"},
+        {"rareonly", "Item rooms", 0, Role::kNormal, "afro", ""},
+        {"rareonly", "Item rooms", 40, Role::kNormal, "cap", "Room Is Full"},
+        {"goldpassonly", "Item rooms", 0, Role::kAdmin, "cap", "You Don't Own A goldpass Item"},
+        {"trustedonly", "Role rooms", 0, Role::kTrusted2, "cap", ""},
+        {"viponly", "Role rooms", 0, Role::kTrusted2, "vippass", "You're Not VIP"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.lobby);
+        ScriptedGame game(Start::kLoggedIn);
+        game.backend.player.role = one.role;
+        game.backend.vault.items = {{one.item, 1}};
+        game.backend.config.online_users[one.lobby] = 4;
+        game.backend.rooms[RoomType::kLobby] = {{one.lobby, one.listed}};
+        game.backend.rooms[RoomType::kCity] = {{one.lobby + "CITY", 3}};
+        game.launch();
+        game.tap(one.page);
+        EXPECT_THAT(game.textIn(game.find(one.lobby)),
+                    HasSubstr(platform::concat("MR: 3/45 MP: ", one.listed + 4, "/45")));
+
+        tapJoin(game, one.lobby);
+        EXPECT_EQ(game.dismissAlert(), one.refusal);
+        EXPECT_EQ(roomsJoined(game), *one.refusal ? 0 : 3);
+    }
+}
+
+TEST(RoomList, WaitsAfterAFailedListingUntilItIsRefreshed) {
+    ScriptedGame game(Start::kLoggedIn);
+    game.backend.config.online_users.clear();
+    game.backend.fail(Ask::kListRooms, "Lobby");
+    game.launch();
+    EXPECT_FALSE(game.has("Join"));
+
+    game.backend.stopFailing(Ask::kListRooms);
+    game.tap("refresh rooms");
+    EXPECT_THAT(game.textIn(game.find("dealer")), HasSubstr("MR: 0/45 MP: 0/45"));
+    tapJoin(game, "dealer");
+    EXPECT_EQ(game.backend.joins.at(2).join_data.at("adminAuth"), platform::toValue("crane"));
+}
+
+}  // namespace
+}  // namespace quorvale::test
