@@ -44,7 +44,7 @@ void SoftKeyboardInput::listen() {
     input.soft_keyboard_hidden.connect(*this, [this] { onKeyboardHidden(); });
     input.key_pressed.connect(*this, [this, &input](const platform::KeyEvent& event) {
         // Without a soft keyboard to close, typing goes on after Enter.
-        if (event.key != platform::Key::kEnter || !field_) return;
+        if (event.key != platform::Key::kEnter || !keyboard_up_) return;
         hide();
         input.setFocus(nullptr);
     });
@@ -56,6 +56,7 @@ void SoftKeyboardInput::listen() {
 }
 
 void SoftKeyboardInput::onKeyboardShown(Rect keyboard) {
+    keyboard_up_ = true;
     show();
     auto* field = dynamic_cast<InputField*>(stage().input.focus());
     if (!field) return;
@@ -69,6 +70,7 @@ void SoftKeyboardInput::onKeyboardShown(Rect keyboard) {
 }
 
 void SoftKeyboardInput::onKeyboardHidden() {
+    keyboard_up_ = false;
     setPosition(kRest);
     field_ = {};
     mirror_->setText("");

@@ -19,6 +19,7 @@ private:
 
     AppRoot& hub_;
     TextField* mirror_;
+    bool keyboard_up_ = false;
     Ref<InputField> field_;
     Owner mirroring_;
 };
