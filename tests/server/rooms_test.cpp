@@ -92,9 +92,11 @@ TEST(Rooms, RulesHearOfJoinsAndLeavesAndReachOnlyTheirRoom) {
     ASSERT_TRUE(far.join(RoomType::kCity, "exchange"));
     bob.dropConnection();
 
-    EXPECT_THAT(ann.received.in(RoomType::kCity), ElementsAre(Message::of("count", 1), Message::of("gone", "Bobby")));
-    EXPECT_THAT(bob.received.in(RoomType::kCity), ElementsAre(Message::of("count", 2)));
-    EXPECT_THAT(far.received.in(RoomType::kCity), ElementsAre(Message::of("count", 1)));
+    EXPECT_THAT(ann.received.ofType("count"), ElementsAre(Message::of("count", 1)));
+    EXPECT_THAT(bob.received.ofType("count"), ElementsAre(Message::of("count", 2)));
+    EXPECT_THAT(far.received.ofType("count"), ElementsAre(Message::of("count", 1)));
+    EXPECT_THAT(ann.received.ofType("gone"), ElementsAre(Message::of("gone", "Bobby")));
+    EXPECT_FALSE(bob.received.has("gone") || far.received.has("gone"));
 }
 
 TEST(Rooms, AHandlerThatThrowsCostsOnlyThatRequest) {
