@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/device/device.h"
+
+namespace quorvale::platform {
+
+// The real machine. It needs Qt's application object and its event loop, and opens nothing before it is used.
+class QtDevice {
+public:
+    struct Launch {
+        std::filesystem::path data_folder;
+        // Each has a local store and local channels of its own; empty for the default one.
+        std::string profile;
+        std::vector<std::string> arguments;
+    };
+
+    QtDevice(Clock& clock, Graphics& graphics, Launch launch);
+    ~QtDevice();
+
+    // Whatever uses it must be gone before this object goes.
+    Device device();
+
+private:
+    struct Members;
+    std::unique_ptr<Members> members_;
+};
+
+}  // namespace quorvale::platform

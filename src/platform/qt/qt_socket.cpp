@@ -1,0 +1,68 @@
+#include "platform/qt/qt_socket.h"
+
+#include <QTimer>
+#include <QWebSocket>
+
+namespace quorvale::platform {
+namespace {
+
+constexpr quint64 kMostFrameBytes = 16 << 20;
+// In real time: the clock catches up in a rush after a stall, which would leave a ping no time to be answered.
+constexpr auto kPingPeriod = 20s;
+
+class QtSocket : public Socket, private Owner {
+public:
+    QtSocket(Clock& clock, const std::string& url, Events events) : clock_(clock), events_(std::move(events)) {
+        socket_.setMaxAllowedIncomingFrameSize(kMostFrameBytes);
+        socket_.setMaxAllowedIncomingMessageSize(kMostFrameBytes);
+        QObject::connect(&socket_, &QWebSocket::connected, &pulse_, [this] {
+            heard_ = true;
+            for (const std::string& frame : std::exchange(waiting_, {})) send(frame);
+        });
+        QObject::connect(&socket_, &QWebSocket::textMessageReceived, &pulse_, [this](const QString& text) {
+            heard_ = true;
+            clock_.post(*this, [received = events_.received, frame = text.toStdString()] { received(frame); });
+        });
+        QObject::connect(&socket_, &QWebSocket::pong, &pulse_, [this] { heard_ = true; });
+        QObject::connect(&socket_, &QWebSocket::disconnected, &pulse_, [this] { lose(); });
+        QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &pulse_,
+                         [this] { lose(); });
+        pulse_.callOnTimeout([this] { std::exchange(heard_, false) ? socket_.ping() : lose(); });
+        pulse_.start(kPingPeriod);
+        socket_.open(QUrl(QString::fromStdString(url)));
+    }
+
+    void send(const std::string& frame) override {
+        if (lost_) return;
+        if (socket_.state() == QAbstractSocket::ConnectedState) {
+            socket_.sendTextMessage(QString::fromStdString(frame));
+        } else {
+            waiting_.push_back(frame);
+        }
+    }
+
+private:
+    void lose() {
+        if (std::exchange(lost_, true)) return;
+        pulse_.stop();
+        socket_.disconnect(&pulse_);
+        clock_.post(*this, events_.lost);
+    }
+
+    Clock& clock_;
+    Events events_;
+    std::vector<std::string> waiting_;
+    bool heard_ = false;
+    bool lost_ = false;
+    QWebSocket socket_;
+    // Also the receiver of the socket's signals: it goes first, so that the socket closes unheard.
+    QTimer pulse_;
+};
+
+}  // namespace
+
+std::unique_ptr<Socket> openQtSocket(Clock& clock, const std::string& url, Socket::Events events) {
+    return std::make_unique<QtSocket>(clock, url, std::move(events));
+}
+
+}  // namespace quorvale::platform
