@@ -4,9 +4,8 @@
 
 #include "platform/assets.h"
 #include "platform/json.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_graphics.h"
 #include "platform/string_tools.h"
+#include "support/shared_graphics.h"
 
 namespace quorvale::test {
 namespace {
@@ -20,14 +19,6 @@ std::unique_ptr<Running> startWatched(platform::Lifetime& lifetime) {
     auto running = std::make_unique<Watched>();
     lifetime = running->lifetime();
     return running;
-}
-
-// Never destroyed: Qt can't be taken down among the static objects.
-platform::Graphics& sharedGraphics() {
-    [[maybe_unused]] static auto* const kApplication =
-        new platform::QtApplication(platform::QtApplication::Display::kNone);
-    static auto* const kGraphics = new platform::QtGraphics;
-    return *kGraphics;
 }
 
 }  // namespace

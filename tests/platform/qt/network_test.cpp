@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include <QFileInfo>
+#include <QNetworkProxy>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <QWindow>
+
+#include "platform/qt/real_device.h"
+#include "platform/string_tools.h"
+#include "support/temporary_folder.h"
+
+namespace quorvale::test {
+namespace {
+
+using platform::concat;
+using platform::Result;
+using Kind = platform::Error::Kind;
+
+std::string answer(int status, std::string_view body, std::string_view header = "Content-Type: text/plain") {
+    return concat("HTTP/1.1 ", status, " X\r\nConnection: close\r\n", header, "\r\n\r\n", body);
+}
+
+class RealNetwork : public testing::Test {
+protected:
+    RealNetwork() {
+        site.listen(QHostAddress::LocalHost);
+        QObject::connect(&site, &QTcpServer::newConnection, [this] {
+            QTcpSocket* const caller = site.nextPendingConnection();
+            QObject::connect(caller, &QTcpSocket::readyRead, [this, caller] { serve(*caller); });
+        });
+    }
+
+    // A path without an answer is left waiting.
+    void serve(QTcpSocket& caller) {
+        const std::string bytes = caller.readAll().toStdString();
+        requests += bytes;
+        for (const auto& [path, response] : answers) {
+            if (!platform::contains(bytes, concat(' ', path, " HTTP/"))) continue;
+            caller.write(QByteArray::fromStdString(response));
+            caller.disconnectFromHost();
+        }
+    }
+
+    std::string url(std::string_view path) const { return concat("http://127.0.0.1:", site.serverPort(), path); }
+
+    Result<std::string> fetch(const platform::WebRequest& request) {
+        std::optional<Result<std::string>> result;
+        device->network.fetch(request, device, [&](const Result<std::string>& reply) { result = reply; });
+        EXPECT_FALSE(result) << "answered inside the call";
+        waitUntil([&] { return result.has_value(); });
+        return *result;
+    }
+
+    const TemporaryFolder folder;
+    RealDevice device{folder.path()};
+    std::map<std::string, std::string> answers;
+    std::string requests;
+    QTcpServer site;
+};
+
+TEST_F(RealNetwork, FollowsARedirectPostsAndUsesNoProxyForLoopback) {
+    QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, "127.0.0.1", 1});
+    const QScopeGuard restore([] { QNetworkProxyFactory::setUseSystemConfiguration(true); });
+    const std::string large(300'000, 'x');
+    answers = {{"/moved", answer(302, "elsewhere", "Location: /large")}, {"/large", answer(200, large)}};
+
+    const Result<std::string> moved = fetch({.url = url("/moved"), .max_bytes = large.size()});
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(*moved == large);
+
+    device->network.fetch({url("/form"), "a=b"}, device, [](const auto&) {});
+    waitUntil([&] { return requests.ends_with("\r\n\r\na=b"); });
+    EXPECT_THAT(requests, testing::HasSubstr("POST /form"));
+}
+
+TEST_F(RealNetwork, RefusesWhatIsTooLargeBrokenOrNotOnTheWeb) {
+    const std::string file = concat("file://", folder.write("private", "secret").string());
+    answers = {{"/large", answer(200, std::string(1001, 'x'))},
+               {"/cut", answer(200, "half", "Content-Length: 8")},
+               {"/local", answer(302, "", "Location: " + file)},
+               {"/circle", answer(302, "", "Location: /circle")},
+               {"/me?token=secret", answer(401, "Who?")},
+               {"/gone", answer(404, "No such page.")},
+               {"/fault", answer(500, "<html>", "Content-Type: text/html")}};
+    const std::tuple<std::string, Kind, std::string> cases[] = {
+        {file, Kind::kFailed, "not a web address"},
+        {"data:,secret", Kind::kFailed, "not a web address"},
+        {url("/large"), Kind::kFailed, "too large"},
+        {url("/cut"), Kind::kUnreachable, "can't be reached"},
+        {url("/local"), Kind::kUnreachable, "can't be reached"},
+        {url("/circle"), Kind::kUnreachable, "can't be reached"},
+        {"http://127.0.0.1:1/?token=secret", Kind::kUnreachable, "can't be reached"},
+        {url("/me?token=secret"), Kind::kBadToken, "Who?"},
+        {url("/gone"), Kind::kNotFound, "No such page."},
+        {url("/fault"), Kind::kFailed, "answered 500"},
+    };
+    for (const auto& [address, kind, text] : cases) {
+        SCOPED_TRACE(address);
+        const Result<std::string> result = fetch({.url = address, .max_bytes = 1000});
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().kind, kind);
+        EXPECT_THAT(result.error().text, testing::AllOf(testing::HasSubstr(text), Not(testing::HasSubstr("secret"))));
+    }
+}
+
+TEST_F(RealNetwork, GivesUpOnAnAnswerThatNeverComes) {
+    std::optional<Kind> failure;
+    device->network.fetch({url("/never")}, device, [&](const auto& result) { failure = result.error().kind; });
+    waitUntil([&] { return !requests.empty(); });
+    device.clock.advance(1min);
+    EXPECT_EQ(failure, Kind::kUnreachable);
+}
+
+TEST_F(RealNetwork, ASocketKeepsEarlyFramesAndReportsItsLossAfterTheLastOne) {
+    QWebSocketServer echo("", QWebSocketServer::NonSecureMode);
+    echo.listen(QHostAddress::LocalHost);
+    QObject::connect(&echo, &QWebSocketServer::newConnection, [&] {
+        QWebSocket* const peer = echo.nextPendingConnection();
+        QObject::connect(peer, &QWebSocket::textMessageReceived, [peer](const QString& text) {
+            peer->sendTextMessage(text);
+            if (text == "bye") peer->close();
+        });
+    });
+
+    const auto events_at = [&](int port) {
+        std::vector<std::string> events;
+        std::unique_ptr<platform::Socket> socket;
+        socket = device->network.openSocket(concat("ws://127.0.0.1:", port),
+                                            {.received = [&](const std::string& frame) { events.push_back(frame); },
+                                             .lost =
+                                                 [&] {
+                                                     socket.reset();
+                                                     events.push_back("lost");
+                                                 }});
+        socket->send("héllo");
+        socket->send("bye");
+        waitUntil([&] { return !socket; });
+        return events;
+    };
+    EXPECT_THAT(events_at(echo.serverPort()), testing::ElementsAre("héllo", "bye", "lost"));
+    EXPECT_THAT(events_at(1), testing::ElementsAre("lost"));
+}
+
+TEST_F(RealNetwork, TheWebViewLoadsAWebPageAndNothingElse) {
+    if (!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/quorvale-webview")) GTEST_SKIP();
+    const QWindow window;
+    const platform::Rect viewport{250, 100, 300, 200};
+    EXPECT_FALSE(device->desktop.openWebView("file:///etc/passwd", viewport, {}));
+
+    answers = {{"/page", answer(200, "<script>alert(1); fetch('/ran')</script>", "Content-Type: text/html")}};
+    bool loaded = false;
+    const auto view = device->desktop.openWebView(url("/page"), viewport, {device, [&] { loaded = true; }});
+    ASSERT_TRUE(view);
+    waitUntil([&] { return loaded && platform::contains(requests, "GET /ran"); });
+}
+
+}  // namespace
+}  // namespace quorvale::test
