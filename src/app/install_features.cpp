@@ -1,11 +1,13 @@
 #include "app/install_features.h"
 
+#include "items/install_items.h"
 #include "trade/city/install_city.h"
 
 namespace quorvale {
 
-void installFeatures([[maybe_unused]] AppRoot& hub) {
+void installFeatures(AppRoot& hub) {
     // Items: inventory and storage.
+    installItems(hub);
 
     // Shops, boxes and gifts.
 

@@ -32,7 +32,9 @@ std::vector<ItemCount> entriesOf(const ItemCounts& counts) {
     return entries;
 }
 
-std::vector<ItemCount> parseItemCountList(std::string_view list) { return parseEntries(split(list, ';'), ':'); }
+std::vector<ItemCount> parseItemCountList(std::string_view list) {
+    return parseEntries(split(list, ';'), ':');
+}
 
 std::optional<ItemCounts> parseItemCountListStrictly(std::string_view list) {
     std::vector<std::string> pieces = split(list, ';');

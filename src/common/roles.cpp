@@ -27,6 +27,13 @@ constexpr auto kRoles = std::to_array<RoleRow>({
     {Role::kAdmin, "staff42", true, true, true},
 });
 
+constexpr auto kStaffSkins = std::to_array<std::pair<std::string_view, Role>>({
+    {"vip", Role::kVip},
+    {"helperskin", Role::kHelper},
+    {"designer", Role::kDesigner},
+    {"quorvaleteam", Role::kAdmin},
+});
+
 const RoleRow& rowOf(Role role) {
     return *std::ranges::find(kRoles, role, &RoleRow::role);
 }
@@ -51,6 +58,12 @@ bool isModerator(Role role) {
 }
 bool seesNotices(Role role) {
     return rowOf(role).notices;
+}
+
+bool mayWear(Role role, std::string_view item_code) {
+    return role == Role::kAdmin || std::ranges::none_of(kStaffSkins, [&](const auto& skin) {
+               return skin.first == item_code && skin.second != role;
+           });
 }
 
 }  // namespace quorvale

@@ -18,4 +18,7 @@ bool isModerator(Role role);
 // Is shown the side panel's notices.
 bool seesNotices(Role role);
 
+// A staff skin is for its own role, and for the administrator; any other item is for all.
+bool mayWear(Role role, std::string_view item_code);
+
 }  // namespace quorvale

@@ -26,6 +26,8 @@ AmountDialog::AmountDialog(Stage& stage, std::string_view caption, const ItemCod
     amount_.focus();
 }
 
-void AmountDialog::onAddTap() { added.emit(amount_.text()); }
+void AmountDialog::onAddTap() {
+    added.emit(amount_.text());
+}
 
 }  // namespace quorvale

@@ -35,7 +35,9 @@ HoverScroller::HoverScroller(Stage& stage, const HoverScrolling& scrolling, std:
       empty_note_(add<TextField>(Rect{0, 0, scrolling.view.width, scrolling.view.height}.grown(-theme::kGap),
                                  theme::kNote.centred().block(), empty_text)),
       up_arrow_(addArrow(*this, "up", {scrolling.view.width / 2, std::min(scrolling.upper_edge, 0.0) - kArrowGap})),
-      down_arrow_(addArrow(*this, "down", {scrolling.view.width / 2, std::max(scrolling.lower_edge, scrolling.view.height) + kArrowGap})) {
+      down_arrow_(
+          addArrow(*this, "down",
+                   {scrolling.view.width / 2, std::max(scrolling.lower_edge, scrolling.view.height) + kArrowGap})) {
     empty_note_.hide();
     wheeled.connect(*this, [this](double distance) { scrollTo(content_.y() + distance); });
 }

@@ -9,10 +9,10 @@ namespace quorvale {
 // All in the scroller's own coordinates, whose origin is the top-left corner of its view.
 struct HoverScrolling {
     Size view;
-    double scrolls_above;  // Content up to this height stands still.
-    double kept_in_view;   // This much of the content still shows when it is scrolled to its end.
-    double upper_edge;     // A pointer above this brings the top into view,
-    double lower_edge;     // and one below this the bottom,
+    double scrolls_above;            // Content up to this height stands still.
+    double kept_in_view;             // This much of the content still shows when it is scrolled to its end.
+    double upper_edge;               // A pointer above this brings the top into view,
+    double lower_edge;               // and one below this the bottom,
     double from_x = -kCanvas.width;  // as long as it is between these two.
     double to_x = kCanvas.width;
 };

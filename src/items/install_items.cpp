@@ -46,8 +46,8 @@ private:
 void installItems(AppRoot& hub) {
     hub.install<InventoryOpener>();
     hub.minigame_routes.on(msg::kOutfitChanged, hub, takingOutfit([&hub](const Outfit& outfit) {
-        if (auto* inventory = hub.windows.find<Inventory>()) inventory->showOutfit(outfit);
-    }));
+                               if (auto* inventory = hub.windows.find<Inventory>()) inventory->showOutfit(outfit);
+                           }));
     hub.lobby_routes.on(msg::kGotPlayerItems, hub, [&hub](const std::string& items, Unread, const std::string& owner) {
         hub.windows.open<PlayerItemsView>(hub, items, owner);
     });

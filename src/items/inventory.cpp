@@ -30,7 +30,9 @@ constexpr double kListWidth = 288;
 constexpr double kRowPitch = 65;
 constexpr std::string_view kPlainSkin = "white";
 
-std::size_t pageCount(std::size_t codes) { return std::min((codes + kCodesPerPage - 1) / kCodesPerPage, kMostPages); }
+std::size_t pageCount(std::size_t codes) {
+    return std::min((codes + kCodesPerPage - 1) / kCodesPerPage, kMostPages);
+}
 
 double contentTop(std::size_t codes) {
     const std::size_t button_rows = (pageCount(codes) + kButtonsPerRow - 1) / kButtonsPerRow;
@@ -45,7 +47,8 @@ Inventory::Inventory(AppRoot& hub, const Outfit& outfit) : Window(hub.stage, kLa
         units += std::min(count, INT64_MAX - units);
         if (!isLocked(code)) codes_.push_back(code);
     }
-    body().add<TextField>(kCountRect, theme::kBody.colored(theme::kMuted).rightAligned(), platform::concat("Item count: ", units));
+    body().add<TextField>(kCountRect, theme::kBody.colored(theme::kMuted).rightAligned(),
+                          platform::concat("Item count: ", units));
 
     addPreview();
     addPageButtons();
@@ -91,7 +94,8 @@ void Inventory::showOutfit(const Outfit& outfit) {
 
 void Inventory::showPage(std::size_t page) {
     page_ = page;
-    for (std::size_t i = 0; i < page_buttons_.size(); ++i) page_buttons_[i]->setColor(i == page ? theme::kSun : theme::kMuted);
+    for (std::size_t i = 0; i < page_buttons_.size(); ++i)
+        page_buttons_[i]->setColor(i == page ? theme::kSun : theme::kMuted);
 
     list_->clear();
     const std::size_t first = page * kCodesPerPage;
@@ -100,7 +104,8 @@ void Inventory::showPage(std::size_t page) {
         auto& row = list_->content().addAt<InventoryRow>({0, (i - first) * kRowPitch}, kListWidth, codes_[i], worn);
         row.toggled.connect(*this, [this, worn, code = codes_[i]] {
             figure_->hide();
-            const bool sent = hub_.net.minigame_connection.send(worn ? msg::kUnwear : msg::kWear, hub_.identity.player_id, code);
+            const bool sent =
+                hub_.net.minigame_connection.send(worn ? msg::kUnwear : msg::kWear, hub_.identity.player_id, code);
             if (!sent) showOutfit(wearing_);
         });
     }

@@ -33,14 +33,17 @@ constexpr std::size_t kMostCells = 1000;
 
 constexpr Rect kTooltipRect{-38, -30, 76, 22};
 
-Point viewCorner(Size window) { return {(window.width - kView.width) / 2, (window.height - kView.height) / 2}; }
+Point viewCorner(Size window) {
+    return {(window.width - kView.width) / 2, (window.height - kView.height) / 2};
+}
 
 }  // namespace
 
 ItemGrid::ItemGrid(AppRoot& hub, std::string_view title, bool has_tabs)
     : Window(hub.stage, {title, has_tabs ? kSizeWithTabs : kSize}),
       hub_(hub),
-      scroller_(body().addAt<HoverScroller>(viewCorner(has_tabs ? kSizeWithTabs : kSize), kScrolling, "No items here.")),
+      scroller_(
+          body().addAt<HoverScroller>(viewCorner(has_tabs ? kSizeWithTabs : kSize), kScrolling, "No items here.")),
       hovered_name_(scroller_.add<TextField>(kNameRect, theme::kStrong.centred())) {
     waiting().show();
 }
@@ -69,7 +72,8 @@ void ItemGrid::showChoices(const ItemCounts& counts) {
 
 void ItemGrid::showVaultWhenRefreshed() {
     // If the refresh fails, what was last known is still worth showing: the server checks the pick anyway.
-    hub_.net.second_client.refreshVault(*this, [this](const platform::Result<>&) { showChoices(hub_.records.vault().items); });
+    hub_.net.second_client.refreshVault(*this,
+                                        [this](const platform::Result<>&) { showChoices(hub_.records.vault().items); });
 }
 
 bool ItemGrid::stillOwns(const ItemCode& code) const {
@@ -106,7 +110,8 @@ void ItemGrid::showTooltip(const ItemCode& code) {
     if (tooltip_) return;
     const auto& values = hub_.records.config_record.items_value;
     const auto value = values.find(code);
-    Box& tooltip = addAt<Box>(fromScene(stage().input.pointer()), kTooltipRect, BoxStyle{theme::kInk, 6, theme::kSun, 1});
+    Box& tooltip =
+        addAt<Box>(fromScene(stage().input.pointer()), kTooltipRect, BoxStyle{theme::kInk, 6, theme::kSun, 1});
     tooltip.setName("value");
     tooltip.setPointerEnabled(false);
     tooltip.add<TextField>(kTooltipRect.grown(-3), theme::kBody.colored(theme::kSun).bolded().centred(),

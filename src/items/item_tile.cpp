@@ -25,7 +25,8 @@ void ItemTile::setAmount(std::int64_t amount) {
 }
 
 void ItemTile::tiltTo(double degrees) {
-    tween({.rotation = degrees}, platform::fromSeconds(std::abs(degrees - rotation()) * kSecondsPerDegree), Ease::kLinear);
+    tween({.rotation = degrees}, platform::fromSeconds(std::abs(degrees - rotation()) * kSecondsPerDegree),
+          Ease::kLinear);
 }
 
 }  // namespace quorvale

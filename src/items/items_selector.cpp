@@ -41,7 +41,8 @@ ItemsSelector::ItemsSelector(Stage& stage, Chosen chosen)
     body().add<Button>(kOkRect, "OK", theme::kMint).onTap([this] { onOkTap(); });
 }
 
-ItemsSelector::ItemsSelector(Stage& stage, const ItemCounts& source, Chosen chosen) : ItemsSelector(stage, std::move(chosen)) {
+ItemsSelector::ItemsSelector(Stage& stage, const ItemCounts& source, Chosen chosen)
+    : ItemsSelector(stage, std::move(chosen)) {
     list(source);
 }
 
@@ -59,7 +60,8 @@ void ItemsSelector::list(const ItemCounts& counts) {
     Node& column = panel_.all().content();
     for (const auto& [code, count] : counts) {
         if (count <= 0) continue;
-        auto& tile = column.addAt<ItemTile>(slotCentre(column.children().size(), kListedColumns), code, count, kTileSide);
+        auto& tile =
+            column.addAt<ItemTile>(slotCentre(column.children().size(), kListedColumns), code, count, kTileSide);
         tile.tapped.connect(tile, [this, &tile] { selectItem(tile); });
     }
     panel_.update();
@@ -87,7 +89,8 @@ void ItemsSelector::unselectItem(ItemTile& selected, ItemTile& listed) {
 }
 
 void ItemsSelector::showSelection() {
-    for (std::size_t slot = 0; slot < selection_.size(); ++slot) selection_[slot]->setPosition(slotCentre(slot, kSelectedColumns));
+    for (std::size_t slot = 0; slot < selection_.size(); ++slot)
+        selection_[slot]->setPosition(slotCentre(slot, kSelectedColumns));
     panel_.update();
 }
 

@@ -11,12 +11,14 @@
 
 namespace quorvale {
 
-// Lets the player choose several items, each with a count. OK hands them on as an ItemCountList; close hands on nothing.
+// Lets the player choose several items, each with a count. OK hands them on as an ItemCountList; close hands on
+// nothing.
 class ItemsSelector : public Window {
 public:
     using Chosen = platform::Callback<const std::string&>;
 
-    // Refreshes that client's vault and lists it, less the units that are `excluded` and the codes that no picker offers.
+    // Refreshes that client's vault and lists it, less the units that are `excluded` and the codes that no picker
+    // offers.
     ItemsSelector(Stage& stage, const platform::Client& client, ItemCounts excluded, Chosen chosen);
     // Lists exactly these.
     ItemsSelector(Stage& stage, const ItemCounts& source, Chosen chosen);

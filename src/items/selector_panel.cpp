@@ -7,9 +7,18 @@ constexpr double kUpperEdge = -10;
 constexpr double kLowerEdge = 150;
 constexpr double kHeight = SelectorPanel::kHeight;
 
-constexpr HoverScrolling kAllColumn{{SelectorPanel::kAllWidth, kHeight}, kHeight, kHeight, kUpperEdge, kLowerEdge,
-                                    -kCanvas.width, SelectorPanel::kAllWidth};
-constexpr HoverScrolling kSelectedColumn{{SelectorPanel::kSelectedWidth, kHeight}, kHeight, kHeight, kUpperEdge, kLowerEdge,
+constexpr HoverScrolling kAllColumn{{SelectorPanel::kAllWidth, kHeight},
+                                    kHeight,
+                                    kHeight,
+                                    kUpperEdge,
+                                    kLowerEdge,
+                                    -kCanvas.width,
+                                    SelectorPanel::kAllWidth};
+constexpr HoverScrolling kSelectedColumn{{SelectorPanel::kSelectedWidth, kHeight},
+                                         kHeight,
+                                         kHeight,
+                                         kUpperEdge,
+                                         kLowerEdge,
                                          SelectorPanel::kAllWidth - SelectorPanel::kSelectedX};
 
 }  // namespace

@@ -55,7 +55,13 @@ platform::Result<> Gateway::grant(std::string_view database, const PlayerId& pla
     Store& store = **opened;
     const Ledger ledger(store);
     Players players(store, ledger);
-    return store.transact([&] { players.update(player, [role](PlayerRecord& record) { record.role = role; }); });
+    return store.transact([&] {
+        players.update(player, [role](PlayerRecord& record) {
+            record.role = role;
+            // A game that finds a staff skin without its role leaves every lobby, where alone it could be taken off.
+            if (!mayWear(role, record.skin)) record.skin.clear();
+        });
+    });
 }
 
 Gateway::Gateway(std::unique_ptr<World> world) : world_(std::move(world)) {}

@@ -16,6 +16,7 @@
 #include "server/lobby/tutorial.h"
 
 // Items and shops.
+#include "server/minigame/wearing.h"
 
 // The community.
 
@@ -48,6 +49,7 @@ void installRules(Realm& realm) {
     realm.install<Tutorial>();
 
     // Items and shops.
+    realm.install<Wearing>();
 
     // The community.
 

@@ -12,8 +12,8 @@ inline constexpr Word kGetPlayerItems = "getItms";   // (player id)
 inline constexpr Word kGotPlayerItems = "gotItems";  // (PlayerItemsText, player id, name html)
 
 // In the mini-game room.
-inline constexpr Word kWear = "Wear";              // (own id, code)
-inline constexpr Word kUnwear = "Unwear";          // (own id, code)
+inline constexpr Word kWear = "Wear";             // (own id, code)
+inline constexpr Word kUnwear = "Unwear";         // (own id, code)
 inline constexpr Word kOutfitChanged = "UpdInv";  // (outfit)
 
 }  // namespace quorvale::msg

@@ -6,7 +6,8 @@
 namespace quorvale::server {
 
 Wearing::Wearing(Realm& realm) : realm_(realm), wardrobe_(realm.rule<Wardrobe>()) {
-    realm.lobby.routes.on(msg::kGetInventory, *this, [this](Member& member) { sendOutfit(member, msg::kGotInventory); });
+    realm.lobby.routes.on(msg::kGetInventory, *this,
+                          [this](Member& member) { sendOutfit(member, msg::kGotInventory); });
     realm.minigame.routes.on(msg::kWear, *this, &Wearing::wear);
     realm.minigame.routes.on(msg::kUnwear, *this, &Wearing::unwear);
 }
