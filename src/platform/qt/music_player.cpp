@@ -23,7 +23,7 @@ struct MusicPlayer::Playback {
         file.open(QIODevice::ReadOnly);
         setVolume(volume);
         player.setAudioOutput(&output);
-        player.setSourceDevice(&file);
+        player.setSourceDevice(&file, QUrl("music"));  // Qt 6.4 ignores a source without a name.
         player.setLoops(times);
         player.play();
     }

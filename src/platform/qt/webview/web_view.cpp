@@ -43,10 +43,41 @@ private:
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
 };
 
+class View : public QWebEngineView {
+public:
+    // Without a host it is a window of its own.
+    explicit View(QWindow* host) : host_(host) {
+        if (host) setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    }
+
+    void place(const QRect& area) {
+        area_ = area;
+        resize(area.size());
+        show();
+        enterHost();
+    }
+
+private:
+    // Qt makes the native window anew when the page first needs to paint, and that one must move in too.
+    void showEvent(QShowEvent* event) override {
+        QWebEngineView::showEvent(event);
+        enterHost();
+    }
+
+    void enterHost() {
+        if (!host_) return;
+        windowHandle()->setParent(host_);
+        windowHandle()->setGeometry(area_);
+    }
+
+    QWindow* host_;
+    QRect area_;
+};
+
 // Places the view as standard input says.
 class Follower {
 public:
-    Follower(QWidget& view, bool embedded) : view_(view), embedded_(embedded) {
+    explicit Follower(View& view) : view_(view) {
         QObject::connect(&input_, &QSocketNotifier::activated, [this] { read(); });
     }
 
@@ -66,16 +97,10 @@ private:
     void place(const QByteArrayList& numbers) {
         if (numbers.size() != 4) return;
         const auto points = [&](int index) { return qRound(numbers[index].toInt() / view_.devicePixelRatioF()); };
-        if (embedded_) {
-            view_.setGeometry(points(0), points(1), points(2), points(3));
-        } else {
-            view_.resize(points(2), points(3));
-        }
-        view_.show();
+        view_.place({points(0), points(1), points(2), points(3)});
     }
 
-    QWidget& view_;
-    bool embedded_;
+    View& view_;
     QByteArray unread_;
     QSocketNotifier input_{STDIN_FILENO, QSocketNotifier::Read};
 };
@@ -97,16 +122,10 @@ int runWebView(const WebViewSettings& settings) {
     QWebEngineProfile profile;  // Without a name, it keeps nothing on disk.
     profile.setUrlRequestInterceptor(&web_only);
     QuietPage page(profile);
-    QWebEngineView view;
+    View view(host.get());
     view.setPage(&page);
     view.setWindowTitle("Quorvale video");
     view.setContextMenuPolicy(Qt::NoContextMenu);
-    view.resize(kOwnWindowSize);
-    if (host) {
-        view.setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-        view.winId();  // Makes the native window.
-        view.windowHandle()->setParent(host.get());
-    }
 
     // A page that failed counts too: the game then shows the button that closes it.
     QObject::connect(&page, &QWebEnginePage::loadFinished, [] {
@@ -117,9 +136,9 @@ int runWebView(const WebViewSettings& settings) {
 
     std::optional<Follower> follower;
     if (settings.follows_input) {
-        follower.emplace(view, host != nullptr);
+        follower.emplace(view);
     } else {
-        view.show();
+        view.place({{}, kOwnWindowSize});
     }
     return QApplication::exec();
 }
