@@ -43,6 +43,11 @@ std::string helpOf(const Program& program) {
 
 }  // namespace
 
+void say(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
 std::optional<std::string> CommandLine::value(const Option& option) const {
     const auto found = options.find(option.name);
     if (found == options.end()) return std::nullopt;

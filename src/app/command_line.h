@@ -14,6 +14,9 @@ namespace quorvale {
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadUsage = 2;
 
+// A line on standard output, at once: another program may be waiting for it.
+void say(const std::string& line);
+
 struct Option {
     std::string_view name;        // With its dashes.
     std::string_view value_name;  // Empty for an option that takes no value.

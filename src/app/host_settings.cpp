@@ -9,7 +9,8 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
     server::Settings& gateway = host.gateway;
     const auto applied = applySettings(places.settingsFile(), "server",
                                        {
-                                           {"public_url", &gateway.public_url},
+                                           {"port", &host.port},
+{"public_url", &gateway.public_url},
                                            {"game_id", &gateway.game_id},
                                            {"video_host", &gateway.video_host},
                                            {"voice_developer_key", &gateway.voice_developer_key},

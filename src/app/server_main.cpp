@@ -1,11 +1,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstdio>
 
 #include "app/command_line.h"
 #include "app/host_settings.h"
-#include "platform/log.h"
+#include "platform/string_tools.h"
 #include "server/gateway.h"
 
 namespace quorvale {
@@ -29,11 +28,6 @@ std::string roleWords() {
     std::vector<std::string> words;
     for (int role = 0; role <= static_cast<int>(Role::kAdmin); ++role) words.emplace_back(roleWord(Role{role}));
     return platform::join(words, ", ");
-}
-
-void say(const std::string& line) {
-    std::puts(line.c_str());
-    std::fflush(stdout);
 }
 
 int grant(const Places& places, const std::vector<std::string>& operands) {

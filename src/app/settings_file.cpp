@@ -28,6 +28,12 @@ platform::Result<> assign(double* target, const Json& value) {
     return {};
 }
 
+platform::Result<> assign(std::uint16_t* target, const Json& value) {
+    if (!value.is_number_unsigned() || value > UINT16_MAX) return Error{"must be a whole number from 0 to 65535"};
+    *target = value.get<std::uint16_t>();
+    return {};
+}
+
 }  // namespace
 
 platform::Result<> applySettings(const std::filesystem::path& file, std::string_view section,

@@ -14,7 +14,7 @@ namespace quorvale {
 // A key of the settings file, and the variable that it overrides.
 struct Setting {
     std::string_view key;
-    std::variant<std::string*, double*> target;
+    std::variant<std::string*, double*, std::uint16_t*> target;
 };
 
 // Applies one section of the file, which need not exist. A slip in it is an error, so that it doesn't go unnoticed;

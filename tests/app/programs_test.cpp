@@ -12,6 +12,7 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
+constexpr std::string_view kGame = "quorvale";
 constexpr std::string_view kServer = "quorvale-server";
 
 struct Refusal {
@@ -29,7 +30,7 @@ void expectOneLine(const Refusal& refusal) {
 }
 
 TEST(Programs, AnswerHelpAndVersion) {
-    for (const std::string_view program : {kServer}) {
+    for (const std::string_view program : {kGame, kServer}) {
         const std::string name(program);
         const ChildProcess::Ending help = ChildProcess(program, {"--help"}).wait();
         EXPECT_EQ(help.exit_code, 0);
@@ -43,6 +44,10 @@ TEST(Programs, RefuseInOneLine) {
     const std::string data = folder.path() / "data";
     const std::string file = folder.write("file", "");
     const Refusal cases[] = {
+        {kGame, {"--frobnicate"}, 2, "unknown option '--frobnicate'"},
+        {kGame, {"--data", data, "--server", "ftp://example.org"}, 2, "not an http or https address"},
+        {kGame, {"--data", data, "--server", "http://example.org"}, 2, "--insecure"},
+        {kGame, {"--data", data, "--server", "http://127.0.0.1.example.org"}, 2, "--insecure"},
         {kServer, {"--frobnicate"}, 2, "unknown option '--frobnicate'"},
         {kServer, {"--data", data, "--port", "65536"}, 2, "--port takes a number"},
         {kServer, {"--data", data, "grant", "1", "emperor"}, 2, "unknown role 'emperor'"},
@@ -52,6 +57,16 @@ TEST(Programs, RefuseInOneLine) {
     };
     for (const Refusal& refusal : cases) expectOneLine(refusal);
     EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+TEST(GameProgram, SaysInOneLineThatThereIsNoDisplay) {
+    const TemporaryFolder folder;
+    const ChildProcess::Ending ending =
+        ChildProcess("/usr/bin/env", {"-i", "QT_QPA_PLATFORM=xcb", pathOfProgram(kGame), "--data", folder.path()}).wait();
+
+    EXPECT_EQ(ending.exit_code, 1);
+    EXPECT_THAT(ending.output, MatchesRegex("quorvale: there is no display[^\n]+\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(ServerProgram, LeavesADamagedWorldAsItIs) {

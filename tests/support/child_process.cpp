@@ -20,8 +20,12 @@ constexpr int kNotStarted = 127;
 
 }  // namespace
 
+std::string pathOfProgram(std::string_view program) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
 ChildProcess::ChildProcess(std::string_view program, std::vector<std::string> arguments) {
-    std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    std::string path = pathOfProgram(program);
     std::vector<char*> argv{path.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

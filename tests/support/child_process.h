@@ -8,7 +8,10 @@
 
 namespace quorvale {
 
-// One of our own programs, from the folder of the running one. It is killed if it outlives this object or the test.
+// Our own programs lie in the folder of the running one; an absolute path stays as it is.
+std::string pathOfProgram(std::string_view program);
+
+// A running program. It is killed if it outlives this object or the test.
 // Every wait has a generous limit and throws at it, so that a hang fails one test and not the whole run.
 class ChildProcess {
 public:

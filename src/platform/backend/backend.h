@@ -17,6 +17,9 @@ struct Credentials {
     std::string access_token;
 };
 
+// Whether the address is https, or http on this machine.
+bool keepsTokensPrivate(const std::string& url);
+
 // The multiplayer backend: docs/protocol.md, spoken over one socket that is opened on demand and again after a loss.
 class Backend {
 public:

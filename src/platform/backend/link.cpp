@@ -16,11 +16,6 @@ const Error kNoAnswer{"The server didn't answer in time.", Error::Kind::kUnreach
 const Error kSignedOut{"You are not signed in."};
 const Error kClearText{"This server can only be reached over https."};
 
-bool keepsTokensPrivate(const std::string& url) {
-    static const std::regex kPrivate(R"(https://.*|http://(localhost|127(\.\d{1,3}){3}|\[::1\])(:\d+)?(/.*)?)");
-    return std::regex_match(lowerCase(url), kPrivate);
-}
-
 std::string socketUrlOf(std::string_view server_url) {
     constexpr std::string_view kHttp = "http";
     if (server_url.ends_with('/')) server_url.remove_suffix(1);
@@ -29,6 +24,11 @@ std::string socketUrlOf(std::string_view server_url) {
 }
 
 }  // namespace
+
+bool keepsTokensPrivate(const std::string& url) {
+    static const std::regex kPrivate(R"(https://.*|http://(localhost|127(\.\d{1,3}){3}|\[::1\])(:\d+)?(/.*)?)");
+    return std::regex_match(lowerCase(url), kPrivate);
+}
 
 Link::Link(Clock& clock, Network& network, std::string server_url)
     : clock_(clock), network_(network), server_url_(std::move(server_url)) {}

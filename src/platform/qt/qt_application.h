@@ -11,9 +11,7 @@ class QtApplication {
 public:
     enum class Display { kReal, kNone };
 
-    // Qt ends the process when it finds no display, so ask first.
-    static bool hasDisplay();
-
+    // Ends the process, with one line that says why, if the real display can't be opened.
     explicit QtApplication(Display display);
     ~QtApplication();
 

@@ -3,10 +3,13 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QIcon>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/assets.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/qt_input.h"
 
@@ -22,10 +25,22 @@ double finestScale(Quality quality) {
     return quality == Quality::kLow ? 2.5 : quality == Quality::kMedium ? 3.5 : 8;
 }
 
+QIcon gameIcon() {
+    const std::string_view drawing = asset("art/app/icon.svg").value();
+    QSvgRenderer renderer(QByteArray(drawing.data(), std::ssize(drawing)));
+    QPixmap picture(renderer.defaultSize());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    painter.end();
+    return picture;
+}
+
 class CanvasWidget : public InputWidget {
 public:
     explicit CanvasWidget(Stage& stage) : InputWidget(stage) {
         setWindowTitle("Quorvale");
+        setWindowIcon(gameIcon());
         setAttribute(Qt::WA_OpaquePaintEvent);
         const QSizeF canvas(kCanvas.width, kCanvas.height);
         setMinimumSize((canvas / 2).toSize());

@@ -1,0 +1,96 @@
+#include <ctime>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game_config.h"
+#include "app/host_settings.h"
+#include "app/install_features.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_device.h"
+#include "platform/qt/qt_event_loop.h"
+#include "platform/qt/qt_graphics.h"
+#include "platform/qt/qt_window.h"
+#include "platform/stage.h"
+#include "platform/string_tools.h"
+#include "shell/app_root.h"
+
+namespace quorvale {
+namespace {
+
+using platform::concat;
+using platform::QtApplication;
+
+constexpr Option kProfile{"--profile", "NAME", "play as somebody else, with a login and settings of their own"};
+constexpr Option kData{"--data", "DIR", "keep all files in DIR"};
+constexpr Option kServer{"--server", "URL", "join the server at this address"};
+constexpr Option kInsecure{"--insecure", "", "allow http away from this machine, on a network that you trust"};
+
+const Program kGame{
+    .name = "quorvale",
+    .forms = {"[OPTION]... [INVITATION_LINK | push:JSON]"},
+    .about = "Plays Quorvale. With no server named, it joins the one on this machine, or starts its own.",
+    .options = {kProfile, kData, kServer, kInsecure},
+};
+
+struct LocalWorld {
+    std::string url;
+    std::unique_ptr<server::Host> host;  // Null if another program runs it.
+};
+
+// Trying to take the port is also the test of whether a server is there, so games that start together can't disagree.
+platform::Result<LocalWorld> hostOrJoin(const Places& places) {
+    const auto settings = loadHostSettings(places);
+    if (!settings) return settings.error();
+    auto host = server::Host::start(*settings);
+    if (!host) return host.error();
+
+    const std::string url = *host ? (*host)->url() : concat("http://", settings->bind, ':', settings->port);
+    say(concat(*host ? "Hosting" : "Joining", " the world at ", url));
+    return LocalWorld{url, std::move(*host)};
+}
+
+int play(Config config, platform::QtDevice::Launch launch) {
+    platform::Clock clock(std::time(nullptr));
+    platform::QtEventLoop loop(clock);
+    platform::QtGraphics graphics;
+    platform::QtDevice device(clock, graphics, std::move(launch));
+    platform::Stage stage(clock, device.device(), std::random_device()());
+
+    AppRoot hub(stage, std::move(config));
+    installFeatures(hub);
+    const platform::QtWindow window(stage);
+    hub.launch();
+    return loop.run();
+}
+
+int run(const CommandLine& line) {
+    const auto places = Places::find(line.value(kData));
+    if (!places) return kGame.fail(places.error().text);
+    auto config = loadGameConfig(*places);
+    if (!config) return kGame.fail(config.error().text);
+    config->server_url = line.value(kServer).value_or(config->server_url);
+    config->trust_network = line.has(kInsecure);
+
+    const bool server_named = !config->server_url.empty();
+    if (server_named) {
+        if (const auto complete = completeAddresses(*config); !complete) return kGame.refuse(complete.error().text);
+    }
+
+    // Before the world is touched, since this ends the process if there is no display.
+    const QtApplication application(QtApplication::Display::kReal);
+    platform::Result<LocalWorld> world;
+    if (!server_named) {
+        world = hostOrJoin(*places);
+        if (!world) return kGame.fail(world.error().text);
+        config->server_url = world->url;
+        if (const auto complete = completeAddresses(*config); !complete) return kGame.refuse(complete.error().text);
+    }
+    return play(std::move(*config), {places->data, line.value(kProfile).value_or(""), line.operands});
+}
+
+}  // namespace
+}  // namespace quorvale
+
+int main(int argc, char** argv) {
+    return quorvale::run(quorvale::kGame.parseOrExit(argc, argv));
+}
