@@ -10,7 +10,7 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
     const auto applied = applySettings(places.settingsFile(), "server",
                                        {
                                            {"port", &host.port},
-{"public_url", &gateway.public_url},
+                                           {"public_url", &gateway.public_url},
                                            {"game_id", &gateway.game_id},
                                            {"video_host", &gateway.video_host},
                                            {"voice_developer_key", &gateway.voice_developer_key},

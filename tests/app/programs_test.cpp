@@ -62,7 +62,8 @@ TEST(Programs, RefuseInOneLine) {
 TEST(GameProgram, SaysInOneLineThatThereIsNoDisplay) {
     const TemporaryFolder folder;
     const ChildProcess::Ending ending =
-        ChildProcess("/usr/bin/env", {"-i", "QT_QPA_PLATFORM=xcb", pathOfProgram(kGame), "--data", folder.path()}).wait();
+        ChildProcess("/usr/bin/env", {"-i", "QT_QPA_PLATFORM=xcb", pathOfProgram(kGame), "--data", folder.path()})
+            .wait();
 
     EXPECT_EQ(ending.exit_code, 1);
     EXPECT_THAT(ending.output, MatchesRegex("quorvale: there is no display[^\n]+\n"));

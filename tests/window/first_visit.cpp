@@ -112,7 +112,8 @@ TEST(RealWindow, LeadsFromTheFirstLoginIntoALobbyAndBackInWithoutAsking) {
     const auto port = static_cast<std::uint16_t>(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
     Witness witness(port, "Witness");
 
-    ASSERT_TRUE(actUntil(first_run, {click(controls.log_in), click(controls.name) + "key --window 0 ctrl+a M i r a Return"},
+    ASSERT_TRUE(actUntil(first_run,
+                         {click(controls.log_in), click(controls.name) + "key --window 0 ctrl+a M i r a Return"},
                          [&] { return witness.seesANewAccount(); }));
     EXPECT_FALSE(witness.seesAPlayerIn(RoomType::kLobby));
     ASSERT_TRUE(actUntil(first_run, {click(controls.join)}, [&] {
@@ -130,7 +131,8 @@ TEST(RealWindow, LeadsFromTheFirstLoginIntoALobbyAndBackInWithoutAsking) {
     ChildProcess next_day("quorvale", arguments);
     ASSERT_EQ(next_day.readLine(), greeting);
     Witness later_witness(port, "Later witness");
-    EXPECT_TRUE(actUntil(next_day, {click(controls.join)}, [&] { return later_witness.seesAPlayerIn(RoomType::kLobby); }));
+    EXPECT_TRUE(
+        actUntil(next_day, {click(controls.join)}, [&] { return later_witness.seesAPlayerIn(RoomType::kLobby); }));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/qt/qt_window.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QIcon>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>

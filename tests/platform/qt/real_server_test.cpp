@@ -1,0 +1,100 @@
+// The real client library, over Qt's sockets, against the real server program.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "common/lobbies.h"
+#include "common/messages/shell.h"
+#include "common/records.h"
+#include "common/tables.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/social.h"
+#include "platform/json.h"
+#include "real_device.h"
+#include "support/server_process.h"
+#include "support/temporary_folder.h"
+
+namespace quorvale::test {
+namespace {
+
+using platform::Client;
+using platform::Connection;
+using platform::Reply;
+using platform::Result;
+using testing::HasSubstr;
+using testing::Not;
+
+template <typename T>
+Result<T> await(const std::function<void(Reply<T>)>& ask) {
+    std::optional<Result<T>> outcome;
+    ask([&outcome](const Result<T>& result) { outcome = result; });
+    waitUntil([&] { return outcome.has_value(); });
+    return *outcome;
+}
+
+struct RealServer : testing::Test {
+    Result<Client> signIn(const std::string& token) {
+        return await<Client>([&](auto reply) { backend.authenticate({"quorvale", "public", token}, machine, reply); });
+    }
+
+    Result<Connection> join(const Client& client, const std::string& lobby) {
+        const platform::JoinRequest request{lobby, std::string(roomTypeWord(RoomType::kLobby))};
+        return await<Connection>([&](auto reply) { client.createJoinRoom(request, machine, reply); });
+    }
+
+    PlayerRecord recordOf(const Client& client, const PlayerId& player) {
+        return PlayerRecord::parse(
+            *await<platform::Json>([&](auto reply) { client.load(table::kPlayers, player, machine, reply); }));
+    }
+
+    TemporaryFolder world;
+    std::optional<ServerProcess> server{world.path()};
+    TemporaryFolder home;
+    RealDevice machine{home.path()};
+    platform::Social social{machine.clock, machine->network, machine->store, server->url()};
+    platform::Backend backend{machine.clock, machine->network, server->url()};
+};
+
+TEST_F(RealServer, KeepsAPlayerThroughAStopAndACrash) {
+    const auto login = await<platform::AccessToken>([&](auto reply) { social.logIn("Mira", machine, reply); });
+    ASSERT_TRUE(login) << login.error().text;
+    EXPECT_EQ(signIn("forged").error().kind, platform::Error::Kind::kBadToken);
+    const Client client = *signIn(login->token);
+    EXPECT_FALSE(join(client, "viponly"));
+
+    // The operator makes staff while the server runs.
+    EXPECT_EQ(
+        ChildProcess("quorvale-server", {"--data", world.path(), "grant", login->user_id, "vip"}).wait().exit_code, 0);
+    const Result<Connection> room = join(client, "viponly");
+    ASSERT_TRUE(room) << room.error().text;
+
+    bool answered = false;
+    bool lost = false;
+    room->onMessage(msg::kRefresh, machine, [&](const platform::Message&) { answered = true; });
+    room->onLost(machine, [&] { lost = true; });
+    EXPECT_FALSE(recordOf(client, login->user_id).tutorial_done);
+    room->send(msg::kTutorialFinished);
+    waitUntil([&] { return answered; });
+
+    // What was answered has been committed, however the server ends.
+    const std::uint16_t port = server->port();
+    server->stop(SIGKILL);
+    waitUntil([&] { return lost; });
+    EXPECT_EQ(join(client, "dealer").error().kind, platform::Error::Kind::kUnreachable);
+    server.emplace(world.path(), port);
+    EXPECT_TRUE(recordOf(client, login->user_id).tutorial_done);
+
+    const Result<Connection> again = join(client, "viponly");
+    ASSERT_TRUE(again) << again.error().text;
+    const ChildProcess::Ending ending = server->stop(SIGTERM);
+    EXPECT_EQ(ending.exit_code, 0) << ending.output;
+    waitUntil([&] { return !again->connected(); });
+    EXPECT_THAT(world.read("world.sqlite"), testing::AllOf(HasSubstr("Mira"), Not(HasSubstr(login->token))));
+
+    server.emplace(world.path(), port);
+    EXPECT_EQ(await<platform::Profile>([&](auto reply) { social.currentProfile(machine, reply); })->name, "Mira");
+}
+
+}  // namespace
+}  // namespace quorvale::test
