@@ -187,6 +187,8 @@ Tween& Node::tween(const TweenTo& to, Duration duration, Ease ease) {
 }
 
 void Node::stopTweens() {
+    // It was drawn from stretched pictures while it grew.
+    if (stage_.tweens.isScaling(*this)) notePlacementChanged();
     stage_.tweens.stop(*this);
 }
 void Node::after(Duration delay, std::function<void()> action) {

@@ -1,24 +1,36 @@
 #include "platform/qt/picture_cache.h"
 
+#include <algorithm>
+
 namespace quorvale::platform {
 namespace {
 
 constexpr std::size_t kBookkeepingBytes = 256;
+constexpr std::size_t kWindowfulsKept = 7;
+constexpr double kLargestShare = 0.6;
 
-std::size_t costOf(const QImage& picture) {
-    return picture.sizeInBytes() + kBookkeepingBytes;
+std::size_t costOf(const KeptPicture& picture) {
+    return picture.bytes() + kBookkeepingBytes;
 }
 
 }  // namespace
 
-const QImage* PictureCache::find(std::uint64_t key, std::uint64_t revision) {
+void PictureCache::fitTo(QSize window) {
+    budget_ = std::max(kLeastBudget, kWindowfulsKept * sizeof(QRgb) * window.width() * window.height());
+}
+
+bool PictureCache::accepts(double pixels) const {
+    return pixels * sizeof(QRgb) <= budget_ * kLargestShare;
+}
+
+const KeptPicture* PictureCache::find(std::uint64_t key, std::uint64_t revision) {
     const auto found = by_key_.find(key);
     if (found == by_key_.end() || found->second->revision != revision) return nullptr;
     by_use_.splice(by_use_.begin(), by_use_, found->second);
     return &found->second->picture;
 }
 
-const QImage& PictureCache::keep(std::uint64_t key, std::uint64_t revision, QImage picture) {
+const KeptPicture& PictureCache::keep(std::uint64_t key, std::uint64_t revision, KeptPicture picture) {
     if (const auto old = by_key_.find(key); old != by_key_.end()) drop(old->second);
     bytes_ += costOf(picture);
     while (bytes_ > budget_ && !by_use_.empty()) drop(std::prev(by_use_.end()));

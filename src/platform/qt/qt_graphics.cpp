@@ -12,7 +12,7 @@
 namespace quorvale::platform {
 namespace {
 
-constexpr std::size_t kCacheBudget = 40 << 20;
+constexpr int kFringePixels = 2;  // How far rounding may carry a picture beyond its bounds.
 constexpr int kLargestDecodedSide = 2048;
 constexpr int kLargestKeptSide = 512;  // No loaded picture is shown larger.
 
@@ -20,6 +20,10 @@ const char* formatOf(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return "png";
     if (bytes.starts_with("\xFF\xD8\xFF")) return "jpeg";
     return nullptr;
+}
+
+PictureCache& cacheOf(const Stage& stage) {
+    return static_cast<QtGraphics&>(stage.device.graphics).cache();
 }
 
 Transform stretching(const Rect& area, const QSize& pixels) {
@@ -35,7 +39,7 @@ QImage imageOf(Size pixels, QImage::Format format) {
 
 }  // namespace
 
-QtGraphics::QtGraphics() : cache_(std::make_unique<PictureCache>(kCacheBudget)) {}
+QtGraphics::QtGraphics() : cache_(std::make_unique<PictureCache>()) {}
 
 QtGraphics::~QtGraphics() = default;
 
@@ -71,7 +75,9 @@ std::shared_ptr<const Bitmap> QtGraphics::render(const Rect& area, Size pixels, 
 }
 
 QtSurface::QtSurface(Stage& stage, Size pixels)
-    : stage_(stage), image_(std::make_unique<QImage>(imageOf(pixels, QImage::Format_RGB32))) {}
+    : stage_(stage), image_(std::make_unique<QImage>(imageOf(pixels, QImage::Format_RGB32))) {
+    cacheOf(stage).fitTo(image_->size());
+}
 
 QtSurface::~QtSurface() = default;
 
@@ -80,9 +86,12 @@ Rect QtSurface::update() {
     if (std::exchange(blank_, false)) damage = kCanvas;
     if (damage.empty()) return damage;
     const Transform to_pixels = stretching(kCanvas, image_->size());
+    const double pixel_side = 1 / std::min(to_pixels.a, to_pixels.d);
+    damage = damage.grown(kFringePixels * pixel_side).intersected(kCanvas);
     QtPainter painter(*image_, toQt(to_pixels.map(damage)).toAlignedRect() & image_->rect(), to_pixels,
-                      stage_.quality(), static_cast<QtGraphics&>(stage_.device.graphics).cache());
-    stage_.paint(painter, damage.grown(1));
+                      stage_.quality(), cacheOf(stage_));
+    painter.drawBox(kCanvas, {kBlack});
+    stage_.paint(painter, damage.grown((kFringePixels + 1) * pixel_side));
     return damage;
 }
 

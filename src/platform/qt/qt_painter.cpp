@@ -12,7 +12,7 @@
 namespace quorvale::platform {
 namespace {
 
-constexpr double kMostCachedPixels = 5e6;
+constexpr double kMostSmoothedAtLowQuality = 100'000;  // In pixels.
 constexpr double kFarthestPixel = 1e6;
 constexpr double kRoundingNoise = 0.01;
 constexpr double kScaleSteps = 4096;  // Scales closer than one of these share their pictures.
@@ -36,9 +36,31 @@ int nearestPixel(double position) {
     return static_cast<int>(std::floor(position + 0.5 + kRoundingNoise));
 }
 
+double wholePixels(double length) {
+    return std::ceil(length - kRoundingNoise);
+}
+
 QRect nearestPixels(const Rect& rect) {
     const QPoint corner(nearestPixel(rect.x), nearestPixel(rect.y));
     return {corner, QSize(nearestPixel(rect.right()) - corner.x(), nearestPixel(rect.bottom()) - corner.y())};
+}
+
+// The rectangle, grown to whole pixels of that scale and by one more: rounding may carry what it holds that far.
+Rect onPixelGrid(const Rect& rect, Point scale) {
+    return Rect::between({(std::floor(rect.x * scale.x) - 1) / scale.x, (std::floor(rect.y * scale.y) - 1) / scale.y},
+                         {(std::ceil(rect.right() * scale.x) + 1) / scale.x, (std::ceil(rect.bottom() * scale.y) + 1) / scale.y});
+}
+
+Rect boundsOf(const Path& path, const PathStyle& style) {
+    const double reach = std::max(style.stroke_width, 1.0);
+    Rect all;
+    for (const auto& [verb, point, second] : path.steps()) {
+        if (verb == Path::Verb::kClose) continue;
+        const Rect around = verb == Path::Verb::kEllipse ? Rect::between(point - second, point + second)
+                                                         : Rect::between(point, verb == Path::Verb::kCurve ? second : point);
+        all = all.united(around.grown(reach));
+    }
+    return all;
 }
 
 }  // namespace
@@ -92,48 +114,56 @@ void QtPainter::prepare(const Transform& transform) {
     painter_.setOpacity(state().alpha);
 }
 
+void QtPainter::drawResampled(const QImage& picture, const Transform& to_pixels) {
+    prepare(to_pixels);
+    // The eye forgives rough pixels in something large that is growing or shrinking.
+    const bool is_rough = state().approximate && quality_ == Quality::kLow &&
+                          picture.width() * picture.height() > kMostSmoothedAtLowQuality;
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, !is_rough);
+    painter_.setRenderHint(QPainter::Antialiasing, !isUpright(to_pixels));
+    painter_.drawImage(0, 0, picture);
+    painter_.setRenderHints(kSmooth);
+}
+
 template <typename Rasterise>
 bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
     if (!reaches(subject.rect)) return true;
-    const Rect& rect = subject.rect;
     const Transform to_pixels = state().to_pixels;
     const bool is_copy = isUpright(to_pixels) && !state().approximate;
 
     Point scale = pictureScale();
-    const Size pixels{std::ceil(rect.width * scale.x - kRoundingNoise),
-                      std::ceil(rect.height * scale.y - kRoundingNoise)};
+    if (scale.x == 0 || scale.y == 0) return true;
+    const Rect rect = subject.kind == Kind::kShape ? subject.rect : onPixelGrid(subject.rect, scale);
+    const Size pixels{wholePixels(rect.width * scale.x), wholePixels(rect.height * scale.y)};
     if (pixels.width < 1 || pixels.height < 1) return true;
-    if (!(pixels.width * pixels.height <= kMostCachedPixels)) return false;
-    if (subject.fills) scale = {pixels.width / rect.width, pixels.height / rect.height};
-    if (is_copy) scale = {std::copysign(scale.x, to_pixels.a), std::copysign(scale.y, to_pixels.d)};
+    if (!cache_.accepts(pixels.width * pixels.height)) return false;
+    if (subject.kind == Kind::kShape) scale = {pixels.width / rect.width, pixels.height / rect.height};
+    // A small layer is kept facing one way only, and turned round as it is unpacked.
+    const bool may_pack = subject.is_worth_packing && pixels.width * pixels.height <= KeptPicture::kMostPackedPixels;
+    const bool is_turned_round = is_copy && may_pack && to_pixels.a < 0;
+    if (is_copy) scale = {may_pack ? scale.x : std::copysign(scale.x, to_pixels.a), std::copysign(scale.y, to_pixels.d)};
     const Point corner{scale.x < 0 ? rect.right() : rect.x, scale.y < 0 ? rect.bottom() : rect.y};
     const Transform to_picture = Transform::placing({-corner.x * scale.x, -corner.y * scale.y}, scale.x, scale.y);
 
     const std::uint64_t key = Hash().add(subject.key, pixels.width, pixels.height, scale.x, scale.y).value();
-    const QImage* picture = cache_.find(key, subject.revision);
+    const KeptPicture* picture = cache_.find(key, subject.revision);
     if (!picture) {
         QImage fresh(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
                      QImage::Format_ARGB32_Premultiplied);
         fresh.fill(Qt::transparent);
         rasterise(fresh, to_picture);
-        picture = &cache_.keep(key, subject.revision, std::move(fresh));
+        picture = &cache_.keep(key, subject.revision, {std::move(fresh), may_pack});
     }
 
     if (is_copy) {
         prepare({});
-        const Point at = to_pixels.map(corner);
+        const Point at = to_pixels.map(Point{is_turned_round ? rect.right() : corner.x, corner.y});
         // Asked to smooth, Qt gives up its fast copy and hands even a small picture to a pool of threads.
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter_.drawImage(nearestPixel(at.x), nearestPixel(at.y), *picture);
+        painter_.drawImage(nearestPixel(at.x), nearestPixel(at.y), picture->image(is_turned_round));
         painter_.setRenderHints(kSmooth);
     } else {
-        prepare(to_pixels * to_picture.inverted().value_or(Transform{}));
-        // The eye forgives rough pixels in something that is growing or shrinking.
-        const bool is_rough = state().approximate && quality_ == Quality::kLow;
-        painter_.setRenderHints(kSmooth, !is_rough);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.drawImage(0, 0, *picture);
-        painter_.setRenderHints(kSmooth);
+        drawResampled(picture->image(false), to_pixels * to_picture.inverted().value_or(Transform{}));
     }
     return true;
 }
@@ -157,25 +187,28 @@ void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
     if (style.radius == 0 && style.outline_width == 0 && !style.fill_bottom && isUpright(state().to_pixels)) {
         if (!reaches(rect)) return;
         prepare({});
-        painter_.fillRect(nearestPixels(state().to_pixels.map(rect)), toQt(style.fill));
+        // As large as its picture would be: it keeps its size as it moves, and meets a neighbour in another layer.
+        const Rect pixels = state().to_pixels.map(rect);
+        painter_.fillRect(nearestPixel(pixels.x), nearestPixel(pixels.y), static_cast<int>(wholePixels(pixels.width)),
+                          static_cast<int>(wholePixels(pixels.height)), toQt(style.fill));
         return;
     }
     Hash hash;
     hash.add('b', rect.width, rect.height, style.fill, style.fill_bottom.value_or(style.fill), style.radius,
              style.outline, style.outline_width);
-    drawVector({hash.value(), 0, rect, true}, [&](QPainter& painter) { paintBox(painter, rect, style); });
+    drawVector({hash.value(), 0, rect, Kind::kShape}, [&](QPainter& painter) { paintBox(painter, rect, style); });
 }
 
 void QtPainter::drawArt(const Rect& rect, const Art& art) {
     Hash hash;
     hash.add('a', art.name);
     for (const Color color : art.palette) hash.add(color);
-    drawVector({hash.value(), 0, rect, true}, [&](QPainter& painter) { paintArt(painter, rect, art); });
+    drawVector({hash.value(), 0, rect, Kind::kShape}, [&](QPainter& painter) { paintArt(painter, rect, art); });
 }
 
 void QtPainter::drawBitmap(const Rect& rect, const Bitmap& bitmap, double corner_radius) {
     const QImage& image = static_cast<const QtBitmap&>(bitmap).image();
-    drawVector({Hash().add('p', image.cacheKey(), corner_radius).value(), 0, rect, true},
+    drawVector({Hash().add('p', image.cacheKey(), corner_radius).value(), 0, rect, Kind::kShape},
                [&](QPainter& painter) { paintImage(painter, rect, image, corner_radius); });
 }
 
@@ -183,12 +216,12 @@ void QtPainter::drawText(Point top_left, const ShapedText& text) {
     const auto& shaped = static_cast<const QtShapedText&>(text);
     if (text.size().width <= 0) return;
     push(Transform::placing(top_left), 1);
-    drawVector({shaped.key(), 0, shaped.inkBounds(), false}, [&](QPainter& painter) { shaped.draw(painter); });
+    drawVector({shaped.key(), 0, shaped.inkBounds(), Kind::kExact}, [&](QPainter& painter) { shaped.draw(painter); });
     pop();
 }
 
 void QtPainter::drawPath(const Path& path, const PathStyle& style) {
-    if (state().clip.isEmpty()) return;
+    if (!reaches(boundsOf(path, style))) return;
     prepare(state().to_pixels);
     paintPath(painter_, path, style);
 }
@@ -203,7 +236,9 @@ void QtPainter::drawLayer(const Layer& layer, const std::function<void(Painter&)
     const std::uint64_t key = Hash().add('l', layer.key, layer.tint.has_value(), layer.glow.has_value()).value();
     const Rect rect = layer.glow ? layer.bounds.grown(layer.glow->radius) : layer.bounds;
 
-    const bool drawn = drawCached({key, look.value(), rect, true}, [&](QImage& picture, const Transform& to_picture) {
+    // A tint lies over things that move, so its picture seldom lasts.
+    const Subject subject{key, look.value(), rect, Kind::kExact, !layer.tint};
+    const bool drawn = drawCached(subject, [&](QImage& picture, const Transform& to_picture) {
         {
             QtPainter inner(picture, picture.rect(), to_picture, quality_, cache_);
             draw(inner);

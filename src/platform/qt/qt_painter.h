@@ -35,18 +35,25 @@ private:
         bool approximate = false;
     };
 
-    // Something to keep a picture of. `fills` stretches it to the picture's whole pixels, so that neighbours meet.
+    enum class Kind {
+        kShape,  // Stretched to its picture's whole pixels, so that neighbours meet.
+        kExact,  // At its exact scale, from a whole pixel: what a layer holds then lies where it would by itself.
+    };
+
+    // Something to keep a picture of.
     struct Subject {
         std::uint64_t key;
         std::uint64_t revision;
         Rect rect;
-        bool fills;
+        Kind kind;
+        bool is_worth_packing = false;
     };
 
     State& state() { return states_.back(); }
     bool reaches(const Rect& rect);
     Point pictureScale();
     void prepare(const Transform& transform);
+    void drawResampled(const QImage& picture, const Transform& to_pixels);
 
     // Returns false, and draws nothing, if the picture would be too large to keep.
     template <typename Rasterise>

@@ -41,6 +41,15 @@ QFont fontForImage(Size size) {
     return font;
 }
 
+// Tabs and the separators of Unicode would move text or break a line behind the layout's back.
+QString printable(std::string_view text) {
+    QString shown = platform::toQt(text);
+    for (QChar& unit : shown) {
+        if (unit < u' ' || unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator) unit = u' ';
+    }
+    return shown;
+}
+
 Qt::Alignment toQt(Align align) {
     return align == Align::kLeft ? Qt::AlignLeft : align == Align::kCentre ? Qt::AlignHCenter : Qt::AlignRight;
 }
@@ -72,7 +81,7 @@ QtShapedText::QtShapedText(const Paragraph& paragraph, const ShapeOptions& optio
         format.setForeground(platform::toQt(color));
 
         run_starts_.push_back(text.size());
-        text += run.image ? QString(kImageRoom) : platform::toQt(run.text);
+        text += run.image ? QString(kImageRoom) : printable(run.text);
         formats.push_back({run_starts_.back(), static_cast<int>(text.size()) - run_starts_.back(), format});
     }
     run_starts_.push_back(text.size());
@@ -97,10 +106,11 @@ void QtShapedText::breakLines(std::optional<double> wrap_width) {
         line.setLineWidth(wrap_width ? *wrap_width * kUnitsPerPoint : kUnbounded);
         line.setPosition({0, size_.height * kUnitsPerPoint});
         size_.width = std::max(size_.width, line.naturalTextWidth() / kUnitsPerPoint);
-        size_.height += line.height() / kUnitsPerPoint;
+        const Rect line_box{line.naturalTextRect().x() / kUnitsPerPoint, size_.height, line.naturalTextWidth() / kUnitsPerPoint, line.height() / kUnitsPerPoint};
+        ink_bounds_ = ink_bounds_.united(line_box.grown(kOverhang));
+        size_.height = line_box.bottom();
     }
     layout_.endLayout();
-    ink_bounds_ = Rect{0, 0, wrap_width.value_or(size_.width), size_.height}.grown(kOverhang);
 }
 
 void QtShapedText::draw(QPainter& painter) const {

@@ -42,7 +42,8 @@ QBrush fillOf(const Rect& rect, const BoxStyle& style) {
 void paintBox(QPainter& painter, const Rect& rect, const BoxStyle& style) {
     const Rect middle = rect.grown(-style.outline_width / 2);
     const double radius = std::min({style.radius - style.outline_width / 2, middle.width / 2, middle.height / 2});
-    painter.setPen(style.outline_width > 0 ? QPen(toQt(style.outline), style.outline_width) : QPen(Qt::NoPen));
+    const QPen pen(toQt(style.outline), style.outline_width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(style.outline_width > 0 ? pen : QPen(Qt::NoPen));
     painter.setBrush(fillOf(rect, style));
     painter.drawRoundedRect(toQt(middle), radius, radius);
 }
@@ -84,16 +85,20 @@ void paintPath(QPainter& painter, const Path& path, const PathStyle& style) {
 }
 
 void applyTint(QImage& picture, const Tint& tint) {
-    for (int y = 0; y < picture.height(); ++y) {
-        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width())) {
-            // The channels are premultiplied, so the offsets and the ceiling are too.
-            const double alpha = qAlpha(pixel);
-            const auto tinted = [&](int channel, double offset) {
-                return static_cast<int>(std::clamp(channel * tint.multiplier + offset * alpha / 255, 0.0, alpha));
-            };
-            pixel = qRgba(tinted(qRed(pixel), tint.offset[0]), tinted(qGreen(pixel), tint.offset[1]),
-                          tinted(qBlue(pixel), tint.offset[2]), qAlpha(pixel));
-        }
+    // In whole 65536ths. The channels are premultiplied, so the offsets and the ceiling are too.
+    const auto fixed = [](double factor) { return static_cast<int>(std::ceil(std::clamp(factor, -32.0, 32.0) * 65536)); };
+    const int multiplier = fixed(tint.multiplier);
+    const int red = fixed(tint.offset[0] / 255);
+    const int green = fixed(tint.offset[1] / 255);
+    const int blue = fixed(tint.offset[2] / 255);
+    auto* pixel = reinterpret_cast<QRgb*>(picture.bits());
+    for (const QRgb* const end = pixel + picture.width() * picture.height(); pixel != end; ++pixel) {
+        if (*pixel == 0) continue;
+        const int alpha = qAlpha(*pixel);
+        const auto tinted = [&](int channel, int offset) {
+            return std::clamp((channel * multiplier + offset * alpha) >> 16, 0, alpha);
+        };
+        *pixel = qRgba(tinted(qRed(*pixel), red), tinted(qGreen(*pixel), green), tinted(qBlue(*pixel), blue), alpha);
     }
 }
 

@@ -13,10 +13,14 @@ namespace {
 constexpr std::size_t kDeepestNesting = 32;
 constexpr std::size_t kLongestEntity = 10;
 constexpr std::size_t kLongestLink = 2048;
+constexpr std::size_t kMostRuns = 400;
+constexpr std::size_t kLongestParagraph = 4000;  // In bytes; only a single stretch of text may pass it.
 constexpr double kLargestText = 20;
 constexpr double kUsualImageSide = 20;
 constexpr double kLargestImageSide = 100;
 constexpr std::string_view kBlanks = " \t\r\n";
+
+constexpr auto kStyleTags = std::to_array<std::string_view>({"font", "b", "i", "u", "a"});
 
 constexpr auto kEntities = std::to_array<std::pair<std::string_view, char32_t>>(
     {{"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'}});
@@ -95,6 +99,7 @@ class Reader {
 public:
     explicit Reader(std::vector<Paragraph>& paragraphs) : paragraphs_(paragraphs) {
         if (paragraphs_.empty()) paragraphs_.emplace_back();
+        paragraph_bytes_ = paragraphs_.back().text().size();
     }
 
     void read(std::string_view html) {
@@ -104,7 +109,7 @@ public:
             const bool is_break = html.front() == '\n';
             html.remove_prefix(1);
             if (is_break) {
-                paragraphs_.emplace_back();
+                breakLine();
             } else if (!takeTag(html)) {
                 addText("<");
             }
@@ -122,12 +127,26 @@ private:
         return open_.empty() ? kPlain : open_.back().style;
     }
 
+    void breakLine() {
+        paragraphs_.push_back({.align = paragraphs_.back().align});
+        paragraph_bytes_ = 0;
+    }
+
+    std::vector<TextRun>& runsWithRoom() {
+        if (paragraphs_.back().runs.size() >= kMostRuns || paragraph_bytes_ >= kLongestParagraph) {
+            breakLine();
+            paragraphs_.back().continues = true;
+        }
+        return paragraphs_.back().runs;
+    }
+
     void addText(std::string text) {
         std::erase(text, '\r');
         if (text.empty()) return;
-        std::vector<TextRun>& runs = paragraphs_.back().runs;
+        std::vector<TextRun>& runs = runsWithRoom();
         if (runs.empty() || runs.back().image || runs.back().style != style()) runs.push_back({"", style()});
         runs.back().text += text;
+        paragraph_bytes_ += text.size();
     }
 
     // The search stops at the next "<", so that a flood of them is read in linear time.
@@ -143,9 +162,9 @@ private:
 
     void apply(const Tag& tag) {
         if (tag.name == "br") {
-            paragraphs_.emplace_back();
+            breakLine();
         } else if (tag.name == "p") {
-            if (!paragraphs_.back().runs.empty()) paragraphs_.emplace_back();
+            if (!paragraphs_.back().runs.empty()) breakLine();
             paragraphs_.back().align = alignOf(lowerCase(tag.attribute("align")));
         } else if (tag.closes) {
             const auto opened =
@@ -153,7 +172,7 @@ private:
             if (opened != open_.rend()) open_.erase(opened.base() - 1, open_.end());
         } else if (tag.name == "img") {
             addImage(tag);
-        } else if (open_.size() < kDeepestNesting) {
+        } else if (open_.size() < kDeepestNesting && std::ranges::count(kStyleTags, tag.name) > 0) {
             open_.push_back({tag.name, styledBy(tag)});
         }
     }
@@ -170,7 +189,7 @@ private:
             return std::clamp(parseNumber(tag.attribute(key)).value_or(kUsualImageSide), 1.0, kLargestImageSide);
         };
         const InlineImage image{tag.attribute("src"), tag.attribute("id"), {side("width"), side("height")}};
-        paragraphs_.back().runs.push_back({"", style(), image});
+        runsWithRoom().push_back({"", style(), image});
     }
 
     RunStyle styledBy(const Tag& tag) const {
@@ -187,6 +206,7 @@ private:
     }
 
     std::vector<Paragraph>& paragraphs_;
+    std::size_t paragraph_bytes_ = 0;  // Of the last.
     std::vector<Open> open_;
 };
 
@@ -210,7 +230,10 @@ std::string plainTextOf(std::string_view html) {
 
 std::string plainTextOf(const std::vector<Paragraph>& paragraphs) {
     std::string text;
-    for (const Paragraph& paragraph : paragraphs) text += paragraph.text() + '\n';
+    for (const Paragraph& paragraph : paragraphs) {
+        if (paragraph.continues) text.pop_back();
+        text += paragraph.text() + '\n';
+    }
     // The last line has no break after it, and neither does a break at the very end begin a line.
     for (int i = 0; i < 2 && text.ends_with('\n'); ++i) text.pop_back();
     return text;

@@ -83,7 +83,7 @@ void InputField::handleShortcut(char letter) {
         anchor_ = 0;
         moveCaret(characterCount(text_), true);
     } else if (letter == 'V') {
-        replaceSelection(desktop.clipboardText());
+        if (const std::string pasted = desktop.clipboardText(); !pasted.empty()) replaceSelection(pasted);
     } else if ((letter == 'C' || letter == 'X') && caret_ != anchor_) {
         desktop.setClipboardText(encodeUtf8(selection()));
         if (letter == 'X') replaceSelection("");
@@ -111,6 +111,8 @@ void InputField::replaceSelection(std::string_view typed) {
         return character < U' ' || character == U'\x7F' ||
                (!allowed_.empty() && allowed_.find(character) == allowed_.npos);
     });
+    // What is refused must not wipe out the selection.
+    if (accepted.empty() && !typed.empty()) return;
     const std::size_t limit = max_length_ > 0 ? max_length_ : kLongestText;
     accepted.resize(std::min(accepted.size(), limit - std::min(limit, characters.size())));
 

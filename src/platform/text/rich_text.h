@@ -41,6 +41,8 @@ struct TextRun {
 struct Paragraph {
     std::vector<TextRun> runs;
     std::optional<Align> align;
+    // The text has no break before it: the paragraph before had grown too long to be shaped in one piece.
+    bool continues = false;
 
     std::string text() const;
 };

@@ -18,6 +18,12 @@ constexpr std::size_t kMostImages = 16;
 constexpr double kDragThreshold = 6;
 constexpr Size kMarkSize{2, 18};
 
+void passWheelOn(const Node& from, double distance) {
+    Node* listener = from.parent();
+    while (listener && !listener->wheeled.hasListeners()) listener = listener->parent();
+    if (listener) listener->wheeled.emit(distance);
+}
+
 }  // namespace
 
 TextField::TextField(Stage& stage, Rect rect, const TextStyle& style, std::string_view plain_text)
@@ -27,7 +33,11 @@ TextField::TextField(Stage& stage, Rect rect, const TextStyle& style, std::strin
     if (style.flow == TextFlow::kLine) return;
     pressed.connect(*this, [this](Point pointer) { beginDrag(pointer); });
     // A block is usually a caption in a list, whose wheel it must not take.
-    if (style.flow == TextFlow::kParagraphs) wheeled.connect(*this, [this](double distance) { scrollBy(-distance); });
+    if (style.flow == TextFlow::kParagraphs) {
+        wheeled.connect(*this, [this](double distance) {
+            scrollRange() > 0 ? scrollBy(-distance) : passWheelOn(*this, distance);
+        });
+    }
 }
 
 TextField::~TextField() = default;
@@ -63,18 +73,27 @@ void TextField::noteRun(const TextRun& run) {
     if (!run.style.link.empty() && !std::exchange(has_links_, true)) {
         tapped.connect(content_, [this](Point pointer) { followLinkAt(pointer); });
     }
-    if (!run.image || images_.size() == kMostImages) return;
-    images_.push_back({run.image->id, run.image->url});
-    loadPicture(stage().device, run.image->url, content_, [this, index = images_.size() - 1](auto bitmap) {
-        if (!images_[index].url.empty()) images_[index].bitmap = std::move(bitmap);
-        invalidate();
+    if (run.image) loadImage(*run.image);
+}
+
+void TextField::loadImage(const InlineImage& image) {
+    const auto known = std::ranges::find_if(images_, [&](const Embedded& one) { return one.id == image.id && one.url == image.url; });
+    if (known != images_.end()) return images_.splice(images_.end(), images_, known);
+    if (images_.size() == kMostImages) images_.pop_front();
+    Embedded& added = images_.emplace_back();
+    added.id = image.id;
+    added.url = image.url;
+    // Asked for after this event, so that only the last few of a flood of pictures are fetched.
+    stage().clock.post(added, [this, &added] {
+        loadPicture(stage().device, added.url, added, [this, &added](auto bitmap) {
+            added.bitmap = std::move(bitmap);
+            invalidate();
+        });
     });
 }
 
 void TextField::unloadImage(std::string_view id) {
-    for (Embedded& image : images_) {
-        if (image.id == id) image = {};
-    }
+    images_.remove_if([&](const Embedded& image) { return image.id == id; });
     invalidate();
 }
 

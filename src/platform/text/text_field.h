@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace quorvale::platform {
 
 class TextLayout;
+struct InlineImage;
 struct TextRun;
 
 // Plain or HTML text in a rectangle, whose top-left corner is the node's position. Nothing is drawn outside it.
@@ -53,7 +55,7 @@ protected:
     void paint(Painter& painter) const override;
 
 private:
-    struct Embedded {
+    struct Embedded : Owner {
         std::string id;
         std::string url;
         std::shared_ptr<const Bitmap> bitmap;
@@ -61,6 +63,7 @@ private:
     using RunVisitor = std::function<void(const TextRun&, const Rect& box)>;
 
     void noteRun(const TextRun& run);
+    void loadImage(const InlineImage& image);
     double scrollRange() const;
     // Of the text's top, in the field.
     double textY() const;
@@ -75,7 +78,7 @@ private:
     std::string html_;
     double scroll_ = 0;  // May lie beyond the range, which is not known before the text is measured.
     bool has_links_ = false;
-    std::vector<Embedded> images_;
+    std::list<Embedded> images_;  // The newest few, oldest first.
     Owner content_;  // Of what the current text has set going.
     Owner dragging_;
 };

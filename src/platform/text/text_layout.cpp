@@ -11,6 +11,7 @@ namespace {
 constexpr std::size_t kMostKeptShaped = 96;
 constexpr std::size_t kLongestLine = 240;  // More characters than the canvas is wide.
 constexpr double kShrinkStep = 0.92;
+constexpr double kInkHeight = 1.15;  // Of a centred line, in ems.
 
 Paragraph firstCharactersOf(const Paragraph& whole, std::size_t count) {
     Paragraph start;
@@ -122,8 +123,10 @@ void TextLayout::fitLine() {
     if (whole.runs.empty()) return;
 
     line_ = firstCharactersOf(whole, kLongestLine);
-    std::shared_ptr<const ShapedText> shaped = shape(line_);
     const double largest = largestSize(paragraphs_, style_.size);
+    // The box was made for the field's own size, not for one that HTML brings.
+    shrink_ = std::min(std::max(style_.size, box_.height / kInkHeight) / largest, 1.0);
+    std::shared_ptr<const ShapedText> shaped = shape(line_);
     while (shaped->size().width > box_.width && largest * shrink_ > kSmallestText) {
         shrink_ *= std::min(box_.width / shaped->size().width, 0.98);
         shaped = shape(line_);
