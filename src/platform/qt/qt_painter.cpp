@@ -47,8 +47,9 @@ QRect nearestPixels(const Rect& rect) {
 
 // The rectangle, grown to whole pixels of that scale and by one more: rounding may carry what it holds that far.
 Rect onPixelGrid(const Rect& rect, Point scale) {
-    return Rect::between({(std::floor(rect.x * scale.x) - 1) / scale.x, (std::floor(rect.y * scale.y) - 1) / scale.y},
-                         {(std::ceil(rect.right() * scale.x) + 1) / scale.x, (std::ceil(rect.bottom() * scale.y) + 1) / scale.y});
+    return Rect::between(
+        {(std::floor(rect.x * scale.x) - 1) / scale.x, (std::floor(rect.y * scale.y) - 1) / scale.y},
+        {(std::ceil(rect.right() * scale.x) + 1) / scale.x, (std::ceil(rect.bottom() * scale.y) + 1) / scale.y});
 }
 
 Rect boundsOf(const Path& path, const PathStyle& style) {
@@ -56,8 +57,9 @@ Rect boundsOf(const Path& path, const PathStyle& style) {
     Rect all;
     for (const auto& [verb, point, second] : path.steps()) {
         if (verb == Path::Verb::kClose) continue;
-        const Rect around = verb == Path::Verb::kEllipse ? Rect::between(point - second, point + second)
-                                                         : Rect::between(point, verb == Path::Verb::kCurve ? second : point);
+        const Rect around = verb == Path::Verb::kEllipse
+                                ? Rect::between(point - second, point + second)
+                                : Rect::between(point, verb == Path::Verb::kCurve ? second : point);
         all = all.united(around.grown(reach));
     }
     return all;
@@ -141,7 +143,8 @@ bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
     // A small layer is kept facing one way only, and turned round as it is unpacked.
     const bool may_pack = subject.is_worth_packing && pixels.width * pixels.height <= KeptPicture::kMostPackedPixels;
     const bool is_turned_round = is_copy && may_pack && to_pixels.a < 0;
-    if (is_copy) scale = {may_pack ? scale.x : std::copysign(scale.x, to_pixels.a), std::copysign(scale.y, to_pixels.d)};
+    if (is_copy)
+        scale = {may_pack ? scale.x : std::copysign(scale.x, to_pixels.a), std::copysign(scale.y, to_pixels.d)};
     const Point corner{scale.x < 0 ? rect.right() : rect.x, scale.y < 0 ? rect.bottom() : rect.y};
     const Transform to_picture = Transform::placing({-corner.x * scale.x, -corner.y * scale.y}, scale.x, scale.y);
 

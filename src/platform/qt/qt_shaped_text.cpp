@@ -106,7 +106,8 @@ void QtShapedText::breakLines(std::optional<double> wrap_width) {
         line.setLineWidth(wrap_width ? *wrap_width * kUnitsPerPoint : kUnbounded);
         line.setPosition({0, size_.height * kUnitsPerPoint});
         size_.width = std::max(size_.width, line.naturalTextWidth() / kUnitsPerPoint);
-        const Rect line_box{line.naturalTextRect().x() / kUnitsPerPoint, size_.height, line.naturalTextWidth() / kUnitsPerPoint, line.height() / kUnitsPerPoint};
+        const Rect line_box{line.naturalTextRect().x() / kUnitsPerPoint, size_.height,
+                            line.naturalTextWidth() / kUnitsPerPoint, line.height() / kUnitsPerPoint};
         ink_bounds_ = ink_bounds_.united(line_box.grown(kOverhang));
         size_.height = line_box.bottom();
     }

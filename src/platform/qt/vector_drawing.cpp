@@ -86,7 +86,9 @@ void paintPath(QPainter& painter, const Path& path, const PathStyle& style) {
 
 void applyTint(QImage& picture, const Tint& tint) {
     // In whole 65536ths. The channels are premultiplied, so the offsets and the ceiling are too.
-    const auto fixed = [](double factor) { return static_cast<int>(std::ceil(std::clamp(factor, -32.0, 32.0) * 65536)); };
+    const auto fixed = [](double factor) {
+        return static_cast<int>(std::ceil(std::clamp(factor, -32.0, 32.0) * 65536));
+    };
     const int multiplier = fixed(tint.multiplier);
     const int red = fixed(tint.offset[0] / 255);
     const int green = fixed(tint.offset[1] / 255);

@@ -34,9 +34,8 @@ TextField::TextField(Stage& stage, Rect rect, const TextStyle& style, std::strin
     pressed.connect(*this, [this](Point pointer) { beginDrag(pointer); });
     // A block is usually a caption in a list, whose wheel it must not take.
     if (style.flow == TextFlow::kParagraphs) {
-        wheeled.connect(*this, [this](double distance) {
-            scrollRange() > 0 ? scrollBy(-distance) : passWheelOn(*this, distance);
-        });
+        wheeled.connect(
+            *this, [this](double distance) { scrollRange() > 0 ? scrollBy(-distance) : passWheelOn(*this, distance); });
     }
 }
 
@@ -77,7 +76,8 @@ void TextField::noteRun(const TextRun& run) {
 }
 
 void TextField::loadImage(const InlineImage& image) {
-    const auto known = std::ranges::find_if(images_, [&](const Embedded& one) { return one.id == image.id && one.url == image.url; });
+    const auto known =
+        std::ranges::find_if(images_, [&](const Embedded& one) { return one.id == image.id && one.url == image.url; });
     if (known != images_.end()) return images_.splice(images_.end(), images_, known);
     if (images_.size() == kMostImages) images_.pop_front();
     Embedded& added = images_.emplace_back();

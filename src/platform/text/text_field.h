@@ -79,7 +79,7 @@ private:
     double scroll_ = 0;  // May lie beyond the range, which is not known before the text is measured.
     bool has_links_ = false;
     std::list<Embedded> images_;  // The newest few, oldest first.
-    Owner content_;  // Of what the current text has set going.
+    Owner content_;               // Of what the current text has set going.
     Owner dragging_;
 };
 
