@@ -2,9 +2,9 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QBuffer>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QTemporaryFile>
 
 #include "platform/device/mixer.h"
 #include "platform/device/music_format.h"
@@ -19,19 +19,28 @@ constexpr std::size_t kMostMusicBytes = 24 << 20;
 
 struct MusicPlayer::Playback {
     Playback(std::string_view audio, int times, double volume) {
-        file.setData(audio.data(), audio.size());
-        file.open(QIODevice::ReadOnly);
+        if (!file.open() || file.write(audio.data(), audio.size()) < 0 || !file.flush()) return;
         setVolume(volume);
         player.setAudioOutput(&output);
-        player.setSourceDevice(&file, QUrl("music"));  // Qt 6.4 ignores a source without a name.
-        player.setLoops(times);
+        // Qt 6.4's own repetition falls silent after the first round.
+        auto repeat = [this, times](QMediaPlayer::MediaStatus status) mutable {
+            if (status == QMediaPlayer::EndOfMedia && --times > 0) start();
+        };
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, repeat, Qt::QueuedConnection);
+        start();
+    }
+
+    void start() {
+        player.setSource({});
+        player.setSource(QUrl::fromLocalFile(QString("/proc/self/fd/%1").arg(file.handle())));
         player.play();
     }
 
     // Qt can't amplify, so only the loudest volume plays the file at its own level.
     void setVolume(double volume) { output.setVolume(static_cast<float>(volume / kLoudestVolume)); }
 
-    QBuffer file;
+    // Nameless, so that nothing is left behind. Given a buffer instead, the player halts this thread for a second.
+    QTemporaryFile file;
     QAudioOutput output;
     QMediaPlayer player;
 };
@@ -49,7 +58,7 @@ void MusicPlayer::setVolume(double volume) {
 void MusicPlayer::play(const std::string& url, int times) {
     stop();
     url_to_load_ = url;
-    times_ = std::max(times, 1);
+    times_ = times;
     load();
 }
 
