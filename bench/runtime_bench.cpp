@@ -73,9 +73,11 @@ MEASURE(ChatGrowth) {
     auto& chat = scene.root().add<TextField>(Rect{20, 40, 360, 280}, theme::kBody.paragraphs());
     FrameTimer timer(scene.stage());
     int lines = 0;
+    int serial = 100'000;  // So that no line finds its picture already made.
     const auto addLine = [&] {
         chat.appendHtml(platform::concat("<font color='#FFC53D'><a href='event:card#1'>Mira</a>:</font> this is line ",
-                                         100000 + ++lines, ", and who wants to trade a cap?<br>"));
+                                         ++serial, ", and who wants to trade a cap?<br>"));
+        ++lines;
         chat.scrollToEnd();
         timer.runFrame();
     };
@@ -83,6 +85,11 @@ MEASURE(ChatGrowth) {
         while (lines < line - kSampled / 2) addLine();
         return timesOf(kSampled, addLine).median();
     };
+    // While the picture cache fills, a line also pays for fresh memory, which would flatter the ratio.
+    costAround(2000);
+    chat.setText("");
+    lines = 0;
+
     const double early = costAround(100);
     report("chat_growth_ratio", costAround(10'000) / early, 1.5);
 }
