@@ -13,6 +13,7 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
                                            {"public_url", &gateway.public_url},
                                            {"game_id", &gateway.game_id},
                                            {"video_host", &gateway.video_host},
+                                           {"video_link_prefix", &gateway.video_link_prefix},
                                            {"voice_developer_key", &gateway.voice_developer_key},
                                            {"new_accounts_at_once", &gateway.limits.new_accounts.burst},
                                            {"new_accounts_per_second", &gateway.limits.new_accounts.per_second},

@@ -1,6 +1,7 @@
 #include "app/install_features.h"
 
 #include "items/install_items.h"
+#include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
 
 namespace quorvale {
@@ -12,6 +13,7 @@ void installFeatures(AppRoot& hub) {
     // Shops, boxes and gifts.
 
     // The lobby: chat and avatars.
+    installLobby(hub);
 
     // The community: events, achievements and invitations.
 

@@ -13,6 +13,9 @@
 
 // The lobby.
 #include "server/lobby/identity_check.h"
+#include "server/lobby/moderation.h"
+#include "server/lobby/online_players.h"
+#include "server/lobby/public_chat.h"
 #include "server/lobby/tutorial.h"
 
 // Items and shops.
@@ -23,6 +26,7 @@
 // Auctions and the lottery.
 
 // The mini-game room.
+#include "server/minigame/avatars.h"
 
 // The marketplace.
 
@@ -47,6 +51,9 @@ void installRules(Realm& realm) {
     // The lobby.
     realm.install<IdentityCheck>();
     realm.install<Tutorial>();
+    realm.install<OnlinePlayers>();
+    realm.install<PublicChat>();
+    realm.install<Moderation>();
 
     // Items and shops.
     realm.install<Wearing>();
@@ -56,6 +63,7 @@ void installRules(Realm& realm) {
     // Auctions and the lottery.
 
     // The mini-game room.
+    realm.install<Avatars>();
 
     // The marketplace.
 

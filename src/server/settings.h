@@ -36,6 +36,8 @@ struct Settings {
     std::string game_id = "quorvale";
     // The host whose player the video page embeds.
     std::string video_host = "www.youtube.com";
+    // How that host's short links begin. No other link is shared with a lobby.
+    std::string video_link_prefix = "https://youtu.be";
     // What a game must name to use the voice relay.
     std::string voice_developer_key = "7c0d2b9a51f3e6a4b8c2d0f1-9e4a7b3c5d1f";
     Limits limits;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "server/allowance.h"
+#include "server/realm.h"
+
+namespace quorvale::server {
+
+// A lobby's chat lines, its smileys and its shared videos.
+class PublicChat : public platform::Owner {
+public:
+    explicit PublicChat(Realm& realm);
+
+private:
+    void say(Member& member, Unread claimed_name, const std::string& typed);
+    void shareVideo(Member& member, const std::string& link);
+
+    Realm& realm_;
+    // By player rather than by member, so that joining again gains nothing.
+    AllowanceByAddress lines_;
+    AllowanceByAddress videos_;
+};
+
+}  // namespace quorvale::server
