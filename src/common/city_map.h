@@ -31,7 +31,7 @@ struct ObjectOption {
 
 struct ObjectDesign {
     std::uint32_t id;
-    std::string_view name;
+    std::string_view name;  // Of its plan in assets/city/.
     int columns;
     int rows;
     std::vector<ObjectOption> options;

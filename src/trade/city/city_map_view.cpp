@@ -1,9 +1,9 @@
 #include "trade/city/city_map_view.h"
 
 #include "platform/string_tools.h"
-#include "trade/city/ground.h"
 #include "trade/city/map_object.h"
 #include "trade/city/path_search.h"
+#include "trade/city/scenery.h"
 #include "trade/city/tap_layer.h"
 
 namespace quorvale {
@@ -20,7 +20,7 @@ Point viewPositionFor(Tile own_tile) {
 
 CityMapView::CityMapView(Stage& stage, std::string_view own_name)
     : Node(stage),
-      ground_(add<Ground>()),
+      ground_(add()),
       layer_(add<ObjectLayer>()),
       own_avatar_(layer_.add<CityAvatar>(own_name)),
       tap_layer_(add<TapLayer>(graph_)) {
@@ -37,7 +37,8 @@ CityMapView::CityMapView(Stage& stage, std::string_view own_name)
 void CityMapView::showMap(const CityMapRecord& record, bool is_interior, std::string_view lobby_key) {
     CityMap map = buildMap(record, lobby_key);
     graph_ = std::move(map.graph);
-    ground_.showPlan(is_interior ? platform::concat("interior_", record.interior) : "streets");
+    ground_.removeChildren();
+    ground_.add<Scenery>(is_interior ? platform::concat("interior_", record.interior) : "streets");
 
     for (Node* object : std::exchange(objects_, {})) object->remove();
     for (const PlacedObject& placed : map.objects) {

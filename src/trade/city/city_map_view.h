@@ -7,7 +7,6 @@
 
 namespace quorvale {
 
-class Ground;
 class TapLayer;
 
 // One map with everything on it. It slides so that the own avatar stays in the middle of the canvas.
@@ -32,7 +31,7 @@ private:
     void keepSorted(CityAvatar& avatar);
 
     TileGraph graph_;
-    Ground& ground_;
+    Node& ground_;
     ObjectLayer& layer_;
     CityAvatar& own_avatar_;
     TapLayer& tap_layer_;
