@@ -13,7 +13,8 @@ constexpr int kSide = 51;
 constexpr int kWalkers = 44;
 constexpr int kFrames = 1440;
 
-// A goal that is walled in makes the search visit every tile; fences with a gap at alternate ends mislead it on the way.
+// A goal that is walled in makes the search visit every tile; fences with a gap at alternate ends mislead it on the
+// way.
 MEASURE(PathSearch) {
     constexpr int kLast = kSide - 1;
     double worst = 0;

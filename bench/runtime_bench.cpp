@@ -1,9 +1,9 @@
 #include "bench.h"
-#include "common/catalogue.h"
 #include "common/widgets/layout.h"
 #include "common/widgets/stick_figure.h"
 #include "common/widgets/window.h"
 #include "platform/string_tools.h"
+#include "support/item_samples.h"
 #include "support/scene.h"
 
 namespace quorvale::test {
@@ -19,17 +19,6 @@ void addScenery(Node& root) {
     root.add<Box>(kCanvas, BoxStyle{.fill = theme::kSkyTop, .fill_bottom = theme::kSkyBottom});
     root.add<Box>(Rect{0, kGroundY, kCanvas.width, kCanvas.height - kGroundY}, BoxStyle{theme::kPanel});
     for (int i = 0; i < 5; ++i) root.add<Button>(kMenu.cell(i), platform::concat("Button ", i), theme::kSky);
-}
-
-Outfit randomOutfit(platform::RandomSource& random) {
-    Outfit outfit;
-    const auto items = allItems();
-    for (const Slot slot : kFigureSlots) {
-        while (outfit[slot].empty()) {
-            if (const CatalogueItem& item = random.pick(items); item.slot == slot) outfit[slot] = item.code;
-        }
-    }
-    return outfit;
 }
 
 void addWalker(Node& root, int number) {

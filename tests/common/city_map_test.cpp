@@ -25,12 +25,14 @@ TEST(CityMap, HasABoundedGridWhateverTheRecordSays) {
 }
 
 TEST(CityMap, BlocksTheFootprintsOfSoundObjectsWherePropertyIsSold) {
-    const char* record = R"({"Objects": [[9, 1, 1], [3, 44, 0], [1, -1, 4], [1, 1e99, 0], [1, 2], "x", [3, 10.9, 10]]})";
+    const char* record =
+        R"({"Objects": [[9, 1, 1], [3, 44, 0], [1, -1, 4], [1, 1e99, 0], [1, 2], "x", [3, 10.9, 10]]})";
     const CityMap map = mapOf(record);
     ASSERT_EQ(map.objects.size(), 1U);
     EXPECT_EQ(map.objects[0].place(), "3_10_10");
     for (int x = 0; x <= 50; ++x) {
-        for (int y = 0; y <= 50; ++y) ASSERT_EQ(!map.graph.isWalkable({x, y}), x >= 10 && x <= 17 && y >= 10 && y <= 22);
+        for (int y = 0; y <= 50; ++y)
+            ASSERT_EQ(!map.graph.isWalkable({x, y}), x >= 10 && x <= 17 && y >= 10 && y <= 22);
     }
 
     const CityMap bare = mapOf(record, "viponly");

@@ -40,9 +40,10 @@ TEST(CityRules, TellEveryoneWhoIsThereAndBelieveNoJoinData) {
     ann.send(kCity, "chat", "  ");
     ann.send(kCity, "chat", "<b>5:30");
     ann.dropConnection();
-    EXPECT_THAT(take(bob), ElementsAre(annWearing(""),
-                                       Message::of("chat", 1, "<br><font color='#FFC53D'><b>Ann</b></font>: &lt;b&gt;5:30"),
-                                       Message::of("remp", 1U)));
+    EXPECT_THAT(take(bob),
+                ElementsAre(annWearing(""),
+                            Message::of("chat", 1, "<br><font color='#FFC53D'><b>Ann</b></font>: &lt;b&gt;5:30"),
+                            Message::of("remp", 1U)));
 }
 
 TEST(CityRules, KeepAPlayerToTheTilesAndDoorsOfTheirMap) {

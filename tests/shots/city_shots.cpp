@@ -11,7 +11,7 @@ const CityLook kGuest{{.hat = "partyhat", .shoes = "sneakers"}, 2};
 TEST(CityShots, Harbour) {
     CityVisit game;
     game.meet({.id = 2, .name = "Mira", .tile = {2, 3}, .action = CityAction::offering("cap"), .look = kWizard});
-    game.meet({.id = 3, .name = "Noor", .tile = {6, 0}, .look = kGuest});
+    game.meet({.id = 3, .name = "Noor", .tile = {5, 0}, .look = kGuest});
     game.hear("chat", 3, "<br><font color='#FFC53D'><b>Noor</b></font>: Meet me at the hall at 5:30, and bring hats!");
     game.hear("chat", 1, "<br><font color='#FFC53D'><b>Ann</b></font>: Coming");
     game.hoverAt({262, 300});
@@ -28,7 +28,7 @@ TEST(CityShots, Harbour) {
 
 TEST(CityShots, Streets) {
     CityVisit game;
-    const std::pair<const char*, Tile> sights[] = {{"townhouse", {19, 15}}, {"cafe", {28, 15}}, {"park", {27, 34}},
+    const std::pair<const char*, Tile> sights[] = {{"townhouse", {19, 15}}, {"cafe", {28, 15}},  {"park", {27, 34}},
                                                    {"hall", {13, 44}},      {"hotel", {42, 44}}, {"corner", {49, 49}}};
     for (const auto& [name, tile] : sights) {
         game.walkTo(tile);

@@ -4,6 +4,8 @@
 
 #include "common/catalogue.h"
 #include "common/item_lists.h"
+#include "common/outfit.h"
+#include "platform/random_source.h"
 
 namespace quorvale::test {
 
@@ -16,6 +18,18 @@ inline std::map<ItemCode, std::int64_t> sampleItems(std::size_t kinds, std::int6
         if (!isLocked(code) && !isNonlisted(code)) items[code] = units;
     }
     return items;
+}
+
+// Something in every slot that a figure shows.
+inline Outfit randomOutfit(platform::RandomSource& random) {
+    Outfit outfit;
+    const auto items = allItems();
+    for (const Slot slot : kFigureSlots) {
+        while (outfit[slot].empty()) {
+            if (const CatalogueItem& item = random.pick(items); item.slot == slot) outfit[slot] = item.code;
+        }
+    }
+    return outfit;
 }
 
 }  // namespace quorvale::test

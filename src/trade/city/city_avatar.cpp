@@ -59,6 +59,7 @@ void CityAvatar::setLook(const CityLook& look) {
 
 void CityAvatar::setAction(const CityAction& action) {
     action_ = action;
+    if (action.kind != CityAction::kNone && !action.isOffering()) return;
     offered_item_.show(action.argument);
     showPose();
 }

@@ -28,6 +28,7 @@ CityMapView::CityMapView(Stage& stage, std::string_view own_name)
     tap_layer_.tile_tapped.connect(*this, [this](Tile tile) { tile_tapped.emit(tile); });
     keepSorted(own_avatar_);
     own_avatar_.stepping.connect(*this, [this](const std::optional<CityAvatar::Step>& step) {
+        centreOnOwnAvatar();
         if (!step) return;
         const Point target = viewPositionFor(step->to);
         tween({.x = target.x, .y = target.y}, step->time, Ease::kLinear);
@@ -68,9 +69,12 @@ void CityMapView::walk(CityAvatar& avatar, Tile to) {
 void CityMapView::put(CityAvatar& avatar, Tile tile) {
     avatar.standOn(tile);
     layer_.sortByDepth();
-    if (&avatar != &own_avatar_) return;
+    if (&avatar == &own_avatar_) centreOnOwnAvatar();
+}
+
+void CityMapView::centreOnOwnAvatar() {
     stopTweens();
-    setPosition(viewPositionFor(tile));
+    setPosition(viewPositionFor(own_avatar_.tile()));
 }
 
 void CityMapView::keepSorted(CityAvatar& avatar) {

@@ -28,6 +28,7 @@ public:
     Signal<const PlacedObject&, Point /*in the scene*/> object_tapped;
 
 private:
+    void centreOnOwnAvatar();
     void keepSorted(CityAvatar& avatar);
 
     TileGraph graph_;

@@ -11,10 +11,10 @@ constexpr Rect kWindow = kFrame.grown(-5);
 constexpr double kContentScale = 0.125;
 constexpr double kTileUnits = 30;
 constexpr Rect kGrid = Rect::centred({840, 840}, {kTileUnits, kTileUnits});
-constexpr Rect kMarker = Rect::centred({48, 48});
-constexpr BoxStyle kMarkerBox{theme::kSky, 24, theme::kInk, 8};
-constexpr Rect kOwnMarker = Rect::centred({8, 8});
-constexpr BoxStyle kOwnMarkerBox{theme::kSun, 4, theme::kInk, 1};
+constexpr Rect kMarker = Rect::centred({56, 56});
+constexpr BoxStyle kMarkerBox{theme::kSky, 28, theme::kInk, 8};
+constexpr Rect kOwnMarker = Rect::centred({9, 9});
+constexpr BoxStyle kOwnMarkerBox{theme::kCoral, 4.5, theme::kInk, 1};
 
 Point contentPointOf(Tile tile) {
     return {tile.x * kTileUnits, tile.y * kTileUnits};
@@ -22,7 +22,7 @@ Point contentPointOf(Tile tile) {
 
 Node& addContent(Node& map) {
     map.add<Box>(kFrame, theme::kPanelBox);
-    map.add<Box>(kWindow, BoxStyle{theme::kWell, 4});
+    map.add<Box>(kWindow, BoxStyle{Color::rgb(0xFBEFD5), 3});
     Node& window = map.add();
     window.setMask(kWindow);
     Node& scaled = window.add();

@@ -34,6 +34,10 @@ Tile tileAt(Point point) {
 TapLayer::TapLayer(Stage& stage, const TileGraph& graph)
     : Node(stage), graph_(graph), highlight_(add<Box>(kHighlight, BoxStyle{kOverFree, 8})) {
     highlight_.setAlpha(0);
+    onFrame([this] {
+        followPointer();
+        pulse();
+    });
     released.connect(*this, [this](Point point) { onRelease(point); });
     // A finger presses where it arrives, before any frame.
     stage.input.pointer_moved.connect(*this, [this] { followPointer(); });
@@ -45,12 +49,6 @@ TapLayer::TapLayer(Stage& stage, const TileGraph& graph)
 }
 
 void TapLayer::fit(const CityMapRecord& record) {
-    if (size_ == Size{}) {
-        onFrame([this] {
-            followPointer();
-            pulse();
-        });
-    }
     size_ = {layerExtent(record.width), layerExtent(record.height)};
     setHitArea(Rect{-kHalfTile, -kHalfTile, size_.width, size_.height});
     last_pointer_.reset();

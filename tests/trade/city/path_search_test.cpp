@@ -84,7 +84,9 @@ TEST(PathSearch, GoesRoundWhatIsInTheWay) {
 
 TEST(PathSearch, BreaksTiesAsThePlainSearchDoes) {
     platform::RandomSource random(7);
-    const auto anyTile = [&] { return Tile{static_cast<int>(random.real(0, 14)), static_cast<int>(random.real(0, 11))}; };
+    const auto anyTile = [&] {
+        return Tile{static_cast<int>(random.real(0, 14)), static_cast<int>(random.real(0, 11))};
+    };
     for (int round = 0; round < 400; ++round) {
         TileGraph graph(14, 11);
         for (int wall = 0; wall < round % 70; ++wall) graph.block(anyTile());
@@ -102,12 +104,8 @@ TEST(DepthOrder, PutsInFrontWhatNothingCovers) {
         Footprint back;
         Footprint front;
     } cases[] = {
-        {"below a house", house, {12, 23}},
-        {"above a house", {12, 9}, house},
-        {"right of a house", {18, 15}, house},
-        {"left of a house", house, {9, 15}},
-        {"on one row", {5, 3}, {4, 3}},
-        {"in one column", {4, 2}, {4, 3}},
+        {"below a house", house, {12, 23}},  {"above a house", {12, 9}, house}, {"right of a house", {18, 15}, house},
+        {"left of a house", house, {9, 15}}, {"on one row", {5, 3}, {4, 3}},    {"in one column", {4, 2}, {4, 3}},
     };
     for (const auto& one : cases) {
         EXPECT_THAT(depthOrder(std::array{one.back, one.front}), ElementsAre(0, 1)) << one.what;
