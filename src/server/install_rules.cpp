@@ -19,6 +19,7 @@
 #include "server/lobby/tutorial.h"
 
 // Items and shops.
+#include "server/lobby/scratch_cards.h"
 #include "server/minigame/wearing.h"
 
 // The community.
@@ -57,6 +58,7 @@ void installRules(Realm& realm) {
 
     // Items and shops.
     realm.install<Wearing>();
+    realm.install<ScratchCards>();
 
     // The community.
 

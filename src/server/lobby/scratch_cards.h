@@ -1,0 +1,22 @@
+#pragma once
+
+#include "server/realm.h"
+
+namespace quorvale::server {
+
+// A scratch card pays one of three prizes, once.
+class ScratchCards : public platform::Owner {
+public:
+    explicit ScratchCards(Realm& realm);
+
+    // Gives the player one more card, and shows it in the player's lobby. Call it outside any transaction.
+    void offer(const PlayerId& player);
+
+private:
+    void claim(Member& member, const std::string& choice);
+    std::int64_t openCards(const PlayerId& player) const;
+
+    Realm& realm_;
+};
+
+}  // namespace quorvale::server

@@ -1,0 +1,94 @@
+#include "server/prizes.h"
+
+#include "common/box_kinds.h"
+#include "common/catalogue.h"
+#include "common/messages/shops.h"
+#include "platform/json.h"
+
+namespace quorvale::server {
+namespace {
+
+using platform::Json;
+using platform::Message;
+
+constexpr std::pair<Currency, std::string_view> kMoneyNames[] = {
+    {Currency::kCoins, "coins"},
+    {Currency::kGreenCash, "green cash"},
+    {Currency::kPremiumCash, "premium cash"},
+    {Currency::kCasinoTokens, "casino tokens"},
+};
+
+bool isOrdinary(const ItemCode& code) {
+    return !isIn(ItemList::kOwnerListed, code) && !isIn(ItemList::kExUniques, code) && !isNonlisted(code) &&
+           !isBlackListed(code) && !isLocked(code);
+}
+
+std::vector<ItemCode> ordinaryItemsOf(std::string_view category_word) {
+    std::vector<ItemCode> codes;
+    for (const ItemCategory category : kItemCategories) {
+        if (categoryWord(category) != category_word) continue;
+        std::ranges::copy_if(itemsIn(category), std::back_inserter(codes), isOrdinary);
+    }
+    return codes;
+}
+
+std::int64_t weightOf(const Json& prize) {
+    return platform::integerField(prize, "weight").value_or(1);
+}
+
+// Null if there is nothing to choose from.
+const Json* chooseByWeight(const Json& prizes, platform::RandomSource& random) {
+    std::int64_t total = 0;
+    for (const Json& prize : prizes) total += weightOf(prize);
+    if (total <= 0) return nullptr;
+    std::int64_t lot = random.integer(1, total);
+    for (const Json& prize : prizes) {
+        lot -= weightOf(prize);
+        if (lot <= 0) return &prize;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Bundle drawPrize(const Json& prize, platform::RandomSource& random) {
+    Bundle bundle = Bundle::parse(prize);
+    const std::vector<ItemCode> codes = ordinaryItemsOf(platform::textField(prize, "any").value_or(""));
+    if (!codes.empty()) ++bundle.items[random.pick(codes)];
+    if (const Json* chosen = chooseByWeight(platform::field(prize, "one_of"), random)) {
+        const Bundle more = drawPrize(*chosen, random);
+        for (const auto& [currency, count] : more.money) bundle.money[currency] += count;
+        for (const auto& [item, count] : more.items) bundle.items[item] += count;
+    }
+    return bundle;
+}
+
+void showReceived(Realm& realm, const PlayerId& player, const Bundle& received) {
+    realm.refresh(player);
+    for (const auto& [item, count] : received.items) {
+        realm.lobby.sendTo(player, Message::of(msg::kItemGiven, item, static_cast<std::int32_t>(count)));
+    }
+}
+
+void presentPrize(Realm& realm, const PlayerId& player, const Bundle& prize) {
+    showReceived(realm, player, prize);
+
+    const auto owns = [&](std::string_view item) {
+        return realm.ledger.count(Account::of(player), ItemCode(item)) > 0;
+    };
+    const auto won = [&](std::string_view item) { return prize.items.contains(ItemCode(item)); };
+    for (const BoxKind& kind : kBoxKinds) {
+        if ((won(kind.item) || won(kind.second_item)) && kind.isHeld(owns)) {
+            realm.lobby.sendTo(player, Message::of(msg::kBoxOffered, kind.word));
+        }
+    }
+
+    std::vector<std::string> sums;
+    for (const auto& [currency, name] : kMoneyNames) {
+        if (prize.money.contains(currency)) sums.push_back(platform::concat(prize.money.at(currency), ' ', name));
+    }
+    if (sums.empty()) return;
+    realm.lobby.sendTo(player, Message::of(msg::kCongratz, "You got " + platform::join(sums, " and ") + "!"));
+}
+
+}  // namespace quorvale::server
