@@ -37,12 +37,21 @@ TEST(CityShots, Streets) {
     }
 }
 
+TEST(CityShots, WithoutBuildings) {
+    CityVisit game("{}");
+    game.walkTo({16, 7});
+    game.hear("alert", "One<br>Two<br>Three<br>Four<br>Five<br>Six");
+    game.settle();
+    shoot(game, "city-gardens");
+}
+
 TEST(CityShots, WholeTown) {
     CityVisit game;
     CityMapView& view = cityMap(game).view();
     view.setScale(0.185);
     view.setPosition({115, 44});
-    for (const auto& overlay : game.top<MarketRoom>().children()) overlay->setVisible(view.isWithin(*overlay));
+    const auto& parts = game.top<MarketRoom>().children();
+    for (const auto& part : parts) part->setVisible(part == parts.front() || view.isWithin(*part));
     shoot(game, "city-whole-town");
 }
 
