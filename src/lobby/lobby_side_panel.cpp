@@ -26,8 +26,7 @@ constexpr Rect kOfferRect{338, 413, 92, 29};
 constexpr Rect kListWell{436, 42, 154, 399};
 constexpr Rect kOnlineDot{446, 52, 8, 8};
 constexpr Rect kCountRect{459, 46, 126, 20};
-// The scroll bar lies over the well's right edge, so that the rows fill the well while there is none.
-constexpr Rect kListRect{442, 70, 158, 365};
+constexpr Rect kListRect{440, 70, 148, 365};
 constexpr Rect kErrorRect{442, 190, 142, 22};
 constexpr Rect kErrorNoteRect{442, 212, 142, 34};
 
@@ -43,7 +42,7 @@ Node& addGround(Node& layer) {
     root.add<Box>(kOnlineDot, BoxStyle{theme::kMint, kOnlineDot.width / 2});
     // What shows in the offer button's place while that is hidden.
     root.add<Box>(kOfferRect.grown(-2), theme::kWellBox)
-        .add<TextField>(kOfferRect.grown(-2), theme::kNote.centred(), "Trading…");
+        .add<TextField>(kOfferRect.grown(-2), theme::kNote.centred(), "In a trade");
     return root;
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr double kRowPitch = 25;
 constexpr double kRefreshedRowPitch = 27;
 constexpr BarScrolling kScrolling{.tail = 15};
+// Puts the rows in the middle of their well while no bar stands beside them.
+constexpr double kCentringShift = 8;
 constexpr std::size_t kMostRefreshedRows = 200;
 
 // Earned by being in a lobby with a player of that level.
@@ -24,7 +26,7 @@ constexpr std::pair<std::int32_t, const char*> kMeetings[] = {
 }  // namespace
 
 OnlinePlayersList::OnlinePlayersList(AppRoot& hub, Rect rect)
-    : BarScrollList(hub.stage, rect, "Nobody is here.", kScrolling), hub_(hub) {
+    : BarScrollList(hub.stage, rect, "Nobody is here.", kScrolling), hub_(hub), left_(rect.x) {
     hub.lobby_routes.on(msg::kPlayerJoined, *this, &OnlinePlayersList::addPlayer);
     hub.lobby_routes.on(msg::kPlayerLeft, *this, &OnlinePlayersList::removePlayer);
     hub.lobby_routes.on(msg::kSmiley, *this, &OnlinePlayersList::showSmileyOf);
@@ -104,6 +106,7 @@ void OnlinePlayersList::orderPlayers() {
     }
     if (refreshed_) refreshed_->setY(y);
     update();
+    setX(left_ + (bar().visible() ? 0 : kCentringShift));
 }
 
 }  // namespace quorvale

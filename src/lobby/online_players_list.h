@@ -28,6 +28,7 @@ private:
     void orderPlayers();
 
     AppRoot& hub_;
+    double left_;
     std::vector<OnlinePlayerRow*> rows_;
     // The rows of "refreshplist", which stand below the others and are touched by nothing else.
     Ref<Node> refreshed_;

@@ -24,6 +24,7 @@ StaffToolsWindow::StaffToolsWindow(AppRoot& hub) : Window(hub.stage, kLayout) {
 Banner::Banner(Stage& stage) : Node(stage) {
     setName("banner");
     setPosition(kCanvas.centre());
+    add<Box>(kBannerPicture.grown(theme::kMargin), theme::kPanelBox);
     add<Sprite>(kBannerPicture, Art{"lobby/banner"});
     add<TextField>(kBannerTitle, theme::kOnPaper.sized(36).bolded().centred(), "Quorvale");
     add<TextField>(kBannerNote, theme::kOnPaper.centred(), "Tap to close");

@@ -20,15 +20,17 @@ inline std::map<ItemCode, std::int64_t> sampleItems(std::size_t kinds, std::int6
     return items;
 }
 
+inline ItemCode randomItem(platform::RandomSource& random, Slot slot) {
+    const auto items = allItems();
+    while (true) {
+        if (const CatalogueItem& item = random.pick(items); item.slot == slot) return item.code;
+    }
+}
+
 // Something in every slot that a figure shows.
 inline Outfit randomOutfit(platform::RandomSource& random) {
     Outfit outfit;
-    const auto items = allItems();
-    for (const Slot slot : kFigureSlots) {
-        while (outfit[slot].empty()) {
-            if (const CatalogueItem& item = random.pick(items); item.slot == slot) outfit[slot] = item.code;
-        }
-    }
+    for (const Slot slot : kFigureSlots) outfit[slot] = randomItem(random, slot);
     return outfit;
 }
 

@@ -14,6 +14,8 @@ namespace {
 using platform::Message;
 using platform::numberText;
 
+constexpr int kSpawnTries = 6;
+
 // Kept with the member, so that neither a move nor another's arrival needs the database.
 struct Avatar {
     std::string looks;  // An OutfitString.
@@ -61,7 +63,7 @@ Avatars::Avatars(Realm& realm) : realm_(realm) {
 
 void Avatars::arrive(Member& member) {
     dress(member);
-    member.state<Avatar>().x = spawnX();
+    member.state<Avatar>().x = spawnX(member.room());
     for (Member* other : member.room().members()) {
         if (other != &member) member.send(arrivalOf(*other));
     }
@@ -83,7 +85,7 @@ void Avatars::refresh(Member& member, Unread /*claimed_id*/, Unread /*whose*/, d
 void Avatars::resetAll(Member& member) {
     if (!isModerator(roleOf(member))) return;
     for (Member* each : member.room().members()) {
-        each->state<Avatar>().x = spawnX();
+        each->state<Avatar>().x = spawnX(member.room());
         announceAgain(*each);
     }
 }
@@ -102,8 +104,16 @@ bool Avatars::dress(Member& member) {
     return true;
 }
 
-double Avatars::spawnX() {
-    return std::round(realm_.random.real(moves::kLeftmostX, moves::kRightmostX));
+// The roomiest of a few random places, so that avatars don't start out on top of each other.
+double Avatars::spawnX(const Room& room) {
+    std::pair<double, double> best;  // The distance to the nearest avatar, and the place.
+    for (int i = 0; i < kSpawnTries; ++i) {
+        const double x = std::round(realm_.random.real(moves::kLeftmostX, moves::kRightmostX));
+        double gap = moves::kRightmostX;
+        for (Member* other : room.members()) gap = std::min(gap, std::abs(other->state<Avatar>().x - x));
+        best = std::max(best, {gap, x});
+    }
+    return best.second;
 }
 
 Role Avatars::roleOf(const Member& member) const {

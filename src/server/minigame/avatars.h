@@ -17,7 +17,7 @@ private:
 
     // Returns whether the avatar looks other than before.
     bool dress(Member& member);
-    double spawnX();
+    double spawnX(const Room& room);
     Role roleOf(const Member& member) const;
 
     Realm& realm_;
