@@ -85,9 +85,10 @@ TEST_F(LobbyRules, AModeratorsMistakesAreRefusedAndTheirEventLinksLost) {
     moderator.send(kLobby, "banthisgay", "nobody");
     moderator.send(kLobby, "banthisgay", moderator.id());
     moderator.send(kLobby, "setskin", bea.id(), "cap");
+    moderator.send(kLobby, "setskin", bea.id(), "quorvaleteam");
     moderator.send(kLobby, "setbadge", bea.id(), 1e12);
     moderator.send(kLobby, "setvolume", "9");
-    EXPECT_EQ(moderator.received.ofType("Alert").size(), 4);
+    EXPECT_EQ(moderator.received.ofType("Alert").size(), 5);
     EXPECT_TRUE(bea.received.all().empty());
 
     moderator.send(kLobby, "AlertAdminMsg", "<A/href=&#101;vent:SendChat#x>a</a><a href='https://x.test'>b</a>");
@@ -117,7 +118,8 @@ TEST_F(LobbyRules, OnlyLinksOfTheVideoHostAreShared) {
 TEST_F(LobbyRules, ASkinThatLeavesTheVaultLeavesTheRow) {
     using server::Account;
     server.transact([&] { server.realm().rule<server::Wardrobe>().put(ann.id(), Slot::kSkin, "blue"); });
-    server.transact([&] { server.realm().ledger.move(Account::of(ann.id()), Account::of(bea.id()), ItemCode("blue"), 1); });
+    server.transact(
+        [&] { server.realm().ledger.move(Account::of(ann.id()), Account::of(bea.id()), ItemCode("blue"), 1); });
     server.clock().advance(0s);
     EXPECT_THAT(bea.received.ofType("pjoin"), ElementsAre(Message::of("pjoin", ann.id(), ann.id() + ";Ann;1;blue"),
                                                           Message::of("pjoin", ann.id(), ann.id() + ";Ann;1;")));

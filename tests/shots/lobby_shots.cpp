@@ -28,7 +28,8 @@ std::vector<Bot*> gather(World& world, std::size_t count) {
         world.server.update(bot.id(), [&](PlayerRecord& record) { record.level = kLevels[i % kLevels.size()]; });
         world.server.transact([&] {
             for (const Slot slot : {Slot::kSkin, Slot::kHat, Slot::kEyes, Slot::kHand1, Slot::kShoes, Slot::kWing}) {
-                if (random.chance(0.7)) world.realm().rule<server::Wardrobe>().put(bot.id(), slot, randomItem(random, slot));
+                if (random.chance(0.7))
+                    world.realm().rule<server::Wardrobe>().put(bot.id(), slot, randomItem(random, slot));
             }
         });
         bots.push_back(&bot);
@@ -47,7 +48,10 @@ TEST(LobbyShots, SidePanel) {
 
     const std::array lines{"Welcome, everyone! The next code event starts in five minutes.",
                            "Does anybody have a spare wizard hat? I can offer a sword and 400 coins, or two chests.",
-                           "I do, make me an offer", "gg, that duel was close", ":D", "Who wants to join our guild?"};
+                           "I do, make me an offer",
+                           "gg, that duel was close",
+                           ":D",
+                           "Who wants to join our guild?"};
     for (std::size_t i = 0; i < lines.size(); ++i) bots[i]->send(kLobby, "chatMsg", "", lines[i], "");
     player.type("chat input", "Hello all!");
     player.hitKey(platform::Key::kEnter);
@@ -95,7 +99,8 @@ TEST(LobbyShots, LevelBadges) {
     constexpr Grid kSheet{kCanvas.grown(-theme::kMargin), 14, 10};
     Scene scene;
     scene.root().add<Box>(kCanvas, BoxStyle{theme::kPanel});
-    for (int i = level::kFirst; i <= level::kLast; ++i) scene.root().addAt<LevelBadge>(kSheet.cell(i - 1).centre(), 34, i);
+    for (int i = level::kFirst; i <= level::kLast; ++i)
+        scene.root().addAt<LevelBadge>(kSheet.cell(i - 1).centre(), 34, i);
     shoot(scene, "level-badges");
 }
 

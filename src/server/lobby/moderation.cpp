@@ -6,6 +6,7 @@
 #include "common/chat_rules.h"
 #include "common/levels.h"
 #include "common/messages/lobby.h"
+#include "common/roles.h"
 #include "server/chat_lines.h"
 #include "server/wardrobe.h"
 
@@ -87,6 +88,8 @@ void Moderation::setSkin(Member& member, const std::string& target, const ItemCo
     change(member, target, "has another skin.", [&](const PlayerRecord& player) {
         const CatalogueItem* item = findItem(skin);
         if (!skin.empty() && (!item || item->slot != Slot::kSkin)) throw Refusal{"There is no such skin."};
+        // A game whose player wears such a skin leaves every lobby that it joins.
+        if (!mayWear(player.role, skin)) throw Refusal{"That skin belongs to another role."};
         realm_.rule<Wardrobe>().put(player.id, Slot::kSkin, skin);
     });
 }
