@@ -3,6 +3,7 @@
 #include "items/install_items.h"
 #include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
+#include "trade/install_auctions.h"
 
 namespace quorvale {
 
@@ -22,6 +23,7 @@ void installFeatures(AppRoot& hub) {
     // Trade: offers and their log.
 
     // Trade: auctions and the lottery.
+    installAuctions(hub);
 
     // The market city.
     installCity(hub);

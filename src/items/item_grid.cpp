@@ -10,7 +10,7 @@ namespace quorvale {
 namespace {
 
 constexpr Size kSize{400, 320};
-constexpr Size kSizeWithTabs{400, 362};
+constexpr double kTabsRoom = 21;
 constexpr Size kView{376, 212};
 constexpr double kScrollEdge = 110;  // From the window's centre.
 constexpr HoverScrolling kScrolling{.view = kView,
@@ -33,17 +33,20 @@ constexpr std::size_t kMostCells = 1000;
 
 constexpr Rect kTooltipRect{-38, -30, 76, 22};
 
-Point viewCorner(Size window) {
-    return {(window.width - kView.width) / 2, (window.height - kView.height) / 2};
+constexpr Point kViewCorner{(kSize.width - kView.width) / 2, (kSize.height - kView.height) / 2};
+
+// Tabs make the window taller at the top: the view stays at the canvas's centre.
+WindowLayout layoutOf(std::string_view title, double extra_top) {
+    return {title, {kSize.width, kSize.height + extra_top}, kCanvas.centre() - Point{0, extra_top / 2}};
 }
 
 }  // namespace
 
 ItemGrid::ItemGrid(AppRoot& hub, std::string_view title, bool has_tabs)
-    : Window(hub.stage, {title, has_tabs ? kSizeWithTabs : kSize}),
+    : Window(hub.stage, layoutOf(title, has_tabs ? kTabsRoom : 0)),
       hub_(hub),
       scroller_(
-          body().addAt<HoverScroller>(viewCorner(has_tabs ? kSizeWithTabs : kSize), kScrolling, "No items here.")),
+          body().addAt<HoverScroller>(kViewCorner + Point{0, has_tabs ? kTabsRoom : 0}, kScrolling, "No items here.")),
       hovered_name_(scroller_.add<TextField>(kNameRect, theme::kStrong.centred())) {
     waiting().show();
 }

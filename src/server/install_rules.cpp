@@ -25,6 +25,9 @@
 // The community.
 
 // Auctions and the lottery.
+#include "server/lobby/auctions.h"
+#include "server/lobby/coin_gifts.h"
+#include "server/lobby/lottery.h"
 
 // The mini-game room.
 #include "server/minigame/avatars.h"
@@ -63,6 +66,9 @@ void installRules(Realm& realm) {
     // The community.
 
     // Auctions and the lottery.
+    realm.install<CoinGifts>();
+    realm.install<Auctions>();
+    realm.install<Lottery>();
 
     // The mini-game room.
     realm.install<Avatars>();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/ids.h"
+#include "common/widgets/waiting_overlay.h"
 #include "platform/backend/connection.h"
 #include "platform/log.h"
 
@@ -72,6 +73,9 @@ struct Openers {
     Opener<const PlayerId&> player_card;
     Opener<const std::string& /*id*/> guild_card;
     Opener<const std::string& /*name*/> player_search;
+
+    // The guild window's auction page: a form of 340 x 170 points around `centre`, which shows `busy` while it waits.
+    Opener<platform::Node& /*page*/, platform::Point /*centre*/, WaitingOverlay& /*busy*/> auction_form;
 };
 
 }  // namespace quorvale

@@ -1,0 +1,46 @@
+#include "server/lobby/coin_gifts.h"
+
+#include "common/messages/auctions.h"
+#include "common/messages/lobby.h"
+#include "platform/json.h"
+
+namespace quorvale::server {
+namespace {
+
+using platform::concat;
+
+// By giver and receiver.
+constexpr std::string_view kGiftsTable = "coin_gifts";
+
+}  // namespace
+
+CoinGifts::CoinGifts(Realm& realm) : realm_(realm) {
+    realm.lobby.routes.on(msg::kGiveTo, *this, &CoinGifts::give);
+}
+
+std::size_t CoinGifts::receiverCount(const PlayerId& giver) const {
+    return realm_.store.keys(kGiftsTable, giver + ':').size();
+}
+
+void CoinGifts::give(Member& member, const std::string& currency, const PlayerId& receiver, std::int32_t amount) {
+    const PlayerId& giver = member.player();
+    const std::optional<PlayerRecord> record = realm_.players.find(receiver);
+    const auto given = realm_.transact([&] {
+        if (currency != msg::kGiftCurrency) throw Refusal{"Only coins can be given."};
+        if (amount < 1 || amount > kLargestCoinGift)
+            throw Refusal{concat("Give between 1 and ", kLargestCoinGift, " coins.")};
+        if (!record) throw Refusal{"There is no player with that ID."};
+        if (record->id == giver) throw Refusal{"You can't give coins to yourself."};
+        realm_.ledger.move(Account::of(giver), Account::of(record->id), Currency::kCoins, amount);
+        realm_.store.put(kGiftsTable, concat(giver, ':', record->id), {{"time", realm_.clock.unixTime()}});
+    });
+    if (!given) return member.send(msg::kAlert, given.error().text);
+
+    member.send(msg::kAlert,
+                concat("You gave ", amount, amount == 1 ? " coin to " : " coins to ", record->name.value_or(""), '.'));
+    realm_.refresh(giver);
+    realm_.lobby.sendTo(record->id, platform::Message::of(msg::kLoveGiven));
+    realm_.refresh(record->id);
+}
+
+}  // namespace quorvale::server

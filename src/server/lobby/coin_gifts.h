@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+#include "server/realm.h"
+
+namespace quorvale::server {
+
+// One player gives another coins.
+class CoinGifts : public platform::Owner {
+public:
+    explicit CoinGifts(Realm& realm);
+
+    // How many different players have had a gift from this one.
+    std::size_t receiverCount(const PlayerId& giver) const;
+
+private:
+    void give(Member& member, const std::string& currency, const PlayerId& receiver, std::int32_t amount);
+
+    Realm& realm_;
+};
+
+}  // namespace quorvale::server

@@ -1,0 +1,127 @@
+#include "server/lobby/lottery.h"
+
+#include <algorithm>
+
+#include "common/catalogue.h"
+#include "common/messages/auctions.h"
+#include "common/tables.h"
+#include "platform/json.h"
+
+namespace quorvale::server {
+namespace {
+
+using platform::concat;
+using platform::Json;
+
+constexpr std::string_view kTable = "lottery";
+constexpr std::string_view kWeekKey = "week";
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr std::int64_t kOpenDays = 6;
+constexpr std::int64_t kRetrySeconds = 60;
+constexpr std::size_t kWinnerCount = 3;
+
+Account pot() {
+    return Account::mint("lottery");
+}
+
+// Takes one holder out, each with the chance of their share of the tickets.
+PlayerId takeWinner(AmountsByPlayer& tickets, platform::RandomSource& random) {
+    std::int64_t total = 0;
+    for (const auto& [player, count] : tickets) total += count;
+    auto holder = tickets.begin();
+    for (std::int64_t ticket = random.integer(1, total); ticket > holder->second; ++holder) ticket -= holder->second;
+    return tickets.extract(holder).key();
+}
+
+}  // namespace
+
+std::int64_t Lottery::Week::turnsAt() const {
+    return since + (drawn() ? kDay : kOpenDays * kDay);
+}
+
+Lottery::Lottery(Realm& realm) : realm_(realm) {
+    realm.lobby.routes.on(msg::kAddToLottery, *this, &Lottery::add);
+    realm.tables.publish(
+        table::kEvents, kLotteryKey, [this](const PlayerId&, const std::string&) -> std::optional<Json> {
+            std::optional<Week> week = load();
+            if (!week) return std::nullopt;
+            const std::int64_t day =
+                std::clamp<std::int64_t>((realm_.clock.unixTime() - week->since) / kDay + 1, 1, kOpenDays);
+            week->record.day = week->drawn() ? 0 : day;
+            return std::make_optional(week->record.toJson());
+        });
+    keepTime();
+}
+
+void Lottery::add(Member& member, const ItemCode& item, std::int32_t amount) {
+    std::int64_t tickets = 0;
+    const auto bought = realm_.transact([&] {
+        std::optional<Week> week = load();
+        if (!week || week->drawn())
+            throw Refusal{"This week's lottery has been drawn. The next one opens within a day."};
+        if (isBlackListed(item)) throw Refusal{"Black Listed!"};
+        realm_.ledger.move(Account::of(member.player()), pot(), item, amount);
+
+        const std::int64_t ticket_value = realm_.data("lottery").at("ticket_value");
+        tickets = amount * std::max<std::int64_t>(findItem(item)->value / ticket_value, 1);
+        week->record.tickets[member.player()] += tickets;
+        week->record.total_tickets = week->record.total_tickets.value_or(0) + tickets;
+        if (week->record.total_tickets > INT32_MAX) throw Refusal{"The lottery doesn't have that many tickets left."};
+        save(*week);
+    });
+    member.send(msg::kLotteryUpdated);
+    if (!bought) return member.send(msg::kAlert, bought.error().text);
+    member.send(msg::kAlert,
+                concat("You got ", tickets, tickets == 1 ? " ticket" : " tickets", ". Refresh to see your chances."));
+    realm_.refresh(member.player());
+}
+
+void Lottery::keepTime() {
+    const std::int64_t now = realm_.clock.unixTime();
+    if (const std::optional<Week> week = load(); !week || week->turnsAt() <= now) {
+        const auto turned = realm_.transact([&] { week && !week->drawn() ? draw(*week) : openWeek(); });
+        if (!turned) platform::logWarning("the lottery can't go on: ", turned.error().text);
+    }
+    const std::optional<Week> week = load();
+    const std::int64_t wait = week && week->turnsAt() > now ? week->turnsAt() - now : kRetrySeconds;
+    realm_.clock.after(*this, std::chrono::seconds(wait), [this] { keepTime(); });
+}
+
+void Lottery::openWeek() {
+    const Json& prizes = realm_.data("lottery").at("prizes");
+    const Json& prize = prizes.at((realm_.store.nextNumber(kTable) - 1) % prizes.size());
+    const LotteryRecord record{.ended = false,
+                               .amount = platform::integerField(prize, "amount"),
+                               .items = platform::textsField(prize, "items"),
+                               .total_tickets = 0};
+    save({record, realm_.clock.unixTime()});
+}
+
+void Lottery::draw(Week week) {
+    LotteryRecord& record = week.record;
+    for (AmountsByPlayer holders = record.tickets; !holders.empty() && record.winners.size() < kWinnerCount;) {
+        const PlayerId winner = takeWinner(holders, realm_.random);
+        record.winners.push_back({winner, realm_.players.find(winner)->name.value_or("")});
+        for (const ItemCode& item : record.items)
+            realm_.ledger.move(pot(), Account::of(winner), item, record.amount.value_or(1));
+        realm_.store.afterCommit([this, winner] {
+            realm_.lobby.sendTo(winner, platform::Message::of(msg::kCongratz, "You won this week's lottery!"));
+            realm_.refresh(winner);
+        });
+    }
+    record.ended = true;
+    week.since = realm_.clock.unixTime();
+    save(week);
+}
+
+std::optional<Lottery::Week> Lottery::load() const {
+    const std::optional<Json> stored = realm_.store.get(kTable, kWeekKey);
+    if (!stored) return std::nullopt;
+    return Week{LotteryRecord::parse(stored->at("record")), stored->at("since")};
+}
+
+void Lottery::save(const Week& week) {
+    realm_.store.put(kTable, kWeekKey, {{"record", week.record.toJson()}, {"since", week.since}});
+}
+
+}  // namespace quorvale::server

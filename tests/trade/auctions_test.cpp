@@ -1,0 +1,243 @@
+#include "common/messages/auctions.h"
+
+#include <gmock/gmock.h>
+
+#include "common/auction_records.h"
+#include "common/tables.h"
+#include "platform/json.h"
+#include "support/scripted_game.h"
+#include "support/world.h"
+#include "trade/auction_form.h"
+#include "trade/tickets_panel.h"
+
+namespace quorvale::test {
+namespace {
+
+using platform::Message;
+using testing::ElementsAre;
+
+constexpr Duration kDay = 24h;
+
+// Returns the auction's id.
+std::string startAuction(Bot& seller, const ItemCode& item, const std::string& minimum = "9000") {
+    seller.send(RoomType::kLobby, msg::kCreateAuction, item, minimum, "10");
+    const auto listed = seller.loadRange({std::string(table::kAuctions), std::string(table::kHighestBidIndex), {}, 50});
+    for (const auto& record : *listed) {
+        if (AuctionRecord::parse(record).item == item) return AuctionRecord::parse(record).id;
+    }
+    return "none";
+}
+
+void bet(const Player& player, std::string_view coins) {
+    player.type("Coins to add", coins);
+    player.tap("Bet");
+}
+
+TEST(CoinGift, SendsOnceAndOnlyWhatIsWithinTheLimit) {
+    ScriptedGame game;
+    game.tap("Give coins");
+    game.settle();
+    game.tap("Give");
+    game.type("Their player ID", "x7");
+    game.tap("Give");
+    for (const char* too_much : {"50001", "4294967297", "99999999999999999999999"}) {
+        game.type("Amount", too_much);
+        game.tap("Give");
+        EXPECT_EQ(game.dismissAlert(), "Max: 50000 Coins!");
+    }
+    game.type("Amount", "50000");
+    game.tap("Give");
+    game.tap("Give");
+
+    EXPECT_THAT(game.takeSent(RoomType::kLobby), ElementsAre(Message::of("GiveTo", "Coins", "7", 50000)));
+    game.advance(1480ms);
+    game.tap("Give coins");
+}
+
+TEST(Auction, SellsToTheBestBidderAndRefundsTheOther) {
+    World world;
+    Player& winner = world.playerInLobby({.name = "Mira", .coins = 20000});
+    Player& loser = world.playerInLobby({.coins = 9500});
+    Bot& seller = world.botInLobby({.name = "Noor", .items = {{"cap", 1}}});
+    startAuction(seller, "cap");
+    for (const Player* player : {&winner, &loser}) {
+        player->openFeature("Auctions");
+        player->tap("Auction by Noor");
+    }
+
+    bet(winner, "9000");
+    bet(loser, "9100");
+    bet(winner, "100");
+    EXPECT_EQ(winner.dismissAlert(), "Add at least 101 to make the best bid.");
+    bet(winner, "200");
+    EXPECT_EQ(winner.textIn(winner.find("Best bet amount")), "9200\n");
+
+    world.advance(10min);
+    for (const Player* player : {&winner, &loser}) {
+        player->tap("reload");
+        player->tap("Claim");
+        player->dismissAlert();
+        player->advance(7s);
+        player->tap("Claim");
+        EXPECT_EQ(player->dismissAlert(), "You have nothing left to claim from this auction.");
+    }
+    EXPECT_EQ(std::pair(winner.count("cap"), winner.coins()), std::pair(1L, 10800L));
+    EXPECT_EQ(std::pair(loser.count("cap"), loser.coins()), std::pair(0L, 9500L));
+    EXPECT_EQ(std::pair(seller.count("cap"), seller.record().coins), std::pair(0L, 9200L));
+}
+
+TEST(Auction, EndsAfterTheServerWasDownAndPaysWhatNobodyClaims) {
+    TestServer server;
+    Bot seller(server, {.items = {{"cap", 1}, {"cool", 1}}});
+    Bot bidder(server, {.coins = 100});
+    seller.enterLobby();
+    bidder.enterLobby();
+    startAuction(seller, "cool");
+    bidder.send(RoomType::kLobby, msg::kBid, startAuction(seller, "cap", "40"), "60");
+
+    server.stop();
+    server.clock().advance(1h);
+    server.start();
+    EXPECT_EQ(seller.count("cool"), 1);
+    EXPECT_EQ(seller.record().coins, 60);
+    EXPECT_EQ(bidder.count("cap"), 0);
+    server.clock().advance(7 * kDay);
+    EXPECT_EQ(bidder.count("cap"), 1);
+}
+
+TEST(AuctionForm, SendsItsThreeValuesAsTyped) {
+    ScriptedGame game({.items = {{"cap", 1}}});
+    Window& window = game.hub.windows.open<Window>(WindowLayout{"", {400, 300}});
+    game.hub.openers.auction_form(window.body(), {200, 170}, window.waiting());
+    game.type("Coins", "1a5");
+    game.type("Minutes", "2000");
+    game.tap("Choose item");
+    game.tap("cap");
+    game.tap("Start auction");
+
+    EXPECT_THAT(game.takeSent(RoomType::kLobby), ElementsAre(Message::of("createAuctionPlox", "cap", "15", "1440")));
+    game.receive(RoomType::kLobby, "updAuction");
+    EXPECT_FALSE(game.has("waiting"));
+}
+
+TEST(GiftsAuctionsAndLottery, RefusalsAreAnsweredAndMoveNothing) {
+    TestServer server;
+    Bot seller(server, {.items = {{"cool", 1}}});
+    Bot ann(server, {.items = {{"cap", 2}, {"passbook", 1}}, .coins = 60000});
+    seller.enterLobby();
+    ann.enterLobby();
+    const std::string theirs = startAuction(seller, "cool");
+    const std::string own = startAuction(ann, "cap");
+    const auto before = server.holdings();
+
+    const std::pair<Message, std::string_view> cases[] = {
+        {Message::of(msg::kGiveTo, "Coins", ann.id(), 5), msg::kAlert},
+        {Message::of(msg::kGiveTo, "Coins", "404", 5), msg::kAlert},
+        {Message::of(msg::kGiveTo, "Coins", seller.id(), -5), msg::kAlert},
+        {Message::of(msg::kGiveTo, "Coins", seller.id(), 50001), msg::kAlert},
+        {Message::of(msg::kGiveTo, "GreenCash", seller.id(), 5), msg::kAlert},
+        {Message::of(msg::kCreateAuction, "wizard", "5", "5"), msg::kAuctionUpdated},
+        {Message::of(msg::kCreateAuction, "passbook", "5", "5"), msg::kAuctionUpdated},
+        {Message::of(msg::kCreateAuction, "cap", "", "5"), msg::kAuctionUpdated},
+        {Message::of(msg::kCreateAuction, "cap", "5", "1441"), msg::kAuctionUpdated},
+        {Message::of(msg::kBid, own, "9000"), msg::kAuctionUpdated},
+        {Message::of(msg::kBid, theirs, "8999"), msg::kAuctionUpdated},
+        {Message::of(msg::kBid, theirs, "60001"), msg::kAuctionUpdated},
+        {Message::of(msg::kBid, theirs, "99999999999999999999"), msg::kAuctionUpdated},
+        {Message::of(msg::kClaimAuction, theirs), msg::kAuctionUpdated},
+        {Message::of(msg::kClaimAuction, "404"), msg::kAuctionUpdated},
+        {Message::of(msg::kAddToLottery, "cap", 2), msg::kLotteryUpdated},
+        {Message::of(msg::kAddToLottery, "cap", -1), msg::kLotteryUpdated},
+        {Message::of(msg::kAddToLottery, "passbook", 1), msg::kLotteryUpdated},
+    };
+    for (const auto& [request, answer] : cases) {
+        ann.received.clear();
+        ann.send(RoomType::kLobby, request);
+        EXPECT_TRUE(ann.received.has(answer) && ann.received.has(msg::kAlert)) << request;
+        EXPECT_EQ(server.holdings(), before) << request;
+    }
+
+    ann.send(RoomType::kLobby, msg::kGiveTo, "Coins", seller.id(), 50000);
+    EXPECT_EQ(seller.record().coins, 50000);
+    EXPECT_TRUE(seller.received.has("love1gived"));
+}
+
+TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
+    World world;
+    Player& player = world.playerInLobby({.items = {{"cap", 3}}});
+    player.openFeature("Lottery");
+    EXPECT_TRUE(player.sees("Ends in 5 days"));
+    player.tap("Buy tickets");
+    player.tap("cap");
+    player.type("Amount", "2");
+    player.tap("Add");
+    player.dismissAlert();
+    player.tap("reload");
+    EXPECT_TRUE(player.sees("Winning chances 100:100"));
+    EXPECT_EQ(player.count("cap"), 1);
+
+    world.advance(6 * kDay);
+    EXPECT_EQ(player.dismissAlert(), "You won this week's lottery!");
+    player.advance(5s);
+    player.tap("reload");
+    EXPECT_TRUE(player.sees("Description: You won"));
+    const platform::Json& prize = world.realm().data("lottery").at("prizes").at(0);
+    for (const ItemCode item : prize.at("items")) EXPECT_EQ(player.count(item), prize.at("amount")) << item;
+
+    world.advance(kDay);
+    player.tap("reload");
+    EXPECT_TRUE(player.sees("Winning chances 0:100"));
+}
+
+TEST(Lottery, DrawsThreeDifferentPlayersByTheirTicketsEvenIfTheServerWasDown) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        TestServer server(testSettings(), seed);
+        std::vector<PlayerId> heavy;
+        for (const int units : {1, 1, 1000000, 1, 1000000, 1000000}) {
+            Bot bot(server, {.items = {{"cap", units}}});
+            bot.enterLobby();
+            bot.send(RoomType::kLobby, msg::kAddToLottery, "cap", units);
+            if (units > 1) heavy.push_back(bot.id());
+        }
+        server.stop();
+        server.clock().advance(30 * kDay);
+        server.start();
+
+        std::vector<PlayerId> winners;
+        for (const auto& winner : LotteryRecord::parse(*Bot(server).load(table::kEvents, kLotteryKey)).winners)
+            winners.push_back(winner.id);
+        EXPECT_THAT(winners, testing::UnorderedElementsAreArray(heavy));
+    }
+}
+
+TEST(LotteryWindow, WordsTheRecord) {
+    const auto record = [](int day, bool ended, std::int64_t own, std::int64_t total) {
+        return LotteryRecord{.day = day,
+                             .ended = ended,
+                             .winners = {{"7", "Bea"}},
+                             .total_tickets = total,
+                             .tickets = {{"100001", own}}};
+    };
+    const std::tuple<LotteryRecord, std::string, std::string> cases[] = {
+        {record(3, false, 1, 3), "Ends in 3 days", "Winning chances 33.33333333333333:100"},
+        {record(6, false, 1, 0), "Ends in 24 hours", "Winning chances 0:100"},
+        {record(2, true, 1, 8), "Ended", "Description: You lost"},
+        {record(0, false, 2000000000, 2000000000), "Ended", "Winning chances 100:100"},
+    };
+    ScriptedGame game;
+    game.openFeature("Lottery");
+    for (const auto& [lottery, end, chance] : cases) {
+        game.backend.setRecord(table::kEvents, kLotteryKey, lottery.toJson());
+        game.tap("reload");
+        EXPECT_TRUE(game.has(end) && game.has(chance)) << game.shownText();
+    }
+
+    game.drag(game.find("scroll handle").sceneBounds().centre(), {500, 440});
+    game.settle();
+    EXPECT_NEAR(game.find("tickets").sceneBounds().bottom(),
+                game.top<TicketsPanel>().toScene({0, TicketsPanel::kSize.height}).y, 0.1);
+    game.stage().snapshot({600, 450});
+}
+
+}  // namespace
+}  // namespace quorvale::test
