@@ -63,24 +63,24 @@ MEASURE(ChatGrowth) {
     FrameTimer timer(scene.stage());
     int lines = 0;
     int serial = 100'000;  // So that no line finds its picture already made.
-    const auto addLine = [&] {
+    const auto add_line = [&] {
         chat.appendHtml(platform::concat("<font color='#FFC53D'><a href='event:card#1'>Mira</a>:</font> this is line ",
                                          ++serial, ", and who wants to trade a cap?<br>"));
         ++lines;
         chat.scrollToEnd();
         timer.runFrame();
     };
-    const auto costAround = [&](int line) {
-        while (lines < line - kSampled / 2) addLine();
-        return timesOf(kSampled, addLine).median();
+    const auto cost_around = [&](int line) {
+        while (lines < line - kSampled / 2) add_line();
+        return timesOf(kSampled, add_line).median();
     };
     // While the picture cache fills, a line also pays for fresh memory, which would flatter the ratio.
-    costAround(2000);
+    cost_around(2000);
     chat.setText("");
     lines = 0;
 
-    const double early = costAround(100);
-    report("chat_growth_ratio", costAround(10'000) / early, 1.5);
+    const double early = cost_around(100);
+    report("chat_growth_ratio", cost_around(10'000) / early, 1.5);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QUrl>
 #include <QWindow>
 
 #include "platform/qt/web_view_process.h"

@@ -1,6 +1,7 @@
 #include "platform/text/text_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/string_tools.h"
 #include "platform/text/html_reader.h"
