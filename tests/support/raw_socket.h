@@ -38,6 +38,8 @@ public:
     bool send(std::string_view payload, Opcode opcode = Opcode::kText) { return write(encode(payload, opcode)); }
     // Nothing once the other side has hung up.
     std::optional<Frame> receive();
+    // Whether more has been taken from the system than received, which poll would not report.
+    bool hasUnread() const { return !unread_.empty(); }
 
 private:
     bool readMore();
