@@ -33,6 +33,9 @@
 #include "server/minigame/avatars.h"
 
 // The marketplace.
+#include "server/lobby/trade_log_reading.h"
+#include "server/marketplace/bidding.h"
+#include "server/marketplace/offer_trades.h"
 
 // The city.
 #include "server/city/city.h"
@@ -74,6 +77,10 @@ void installRules(Realm& realm) {
     realm.install<Avatars>();
 
     // The marketplace.
+    realm.install<OfferBoard>();
+    realm.install<OfferTrades>();
+    realm.install<Bidding>();
+    realm.install<TradeLogReading>();
 
     // The city.
     realm.install<City>();
