@@ -1,0 +1,199 @@
+#include "trade/buyer_window.h"
+
+#include <algorithm>
+
+#include "common/catalogue.h"
+#include "common/messages/offers.h"
+#include "common/widgets/icons.h"
+#include "items/offer_picker.h"
+#include "platform/device/device.h"
+#include "trade/offer_trade.h"
+#include "trade/offered_item_card.h"
+
+namespace quorvale {
+namespace {
+
+namespace word = msg::offer;
+
+constexpr WindowLayout kLayout{
+    .title = "Trade", .size = {454, 256}, .centre = {237, 132}, .closable = false, .modal = false};
+constexpr Rect kItemRect{12, 44, 134, 70};
+constexpr Rect kPortraitRect{12, 120, 134, 124};
+
+constexpr Rect kCardRect{154, 12, 288, 196};
+constexpr Rect kHeadingRect{164, 15, 180, 20};
+constexpr Rect kSlotsRect{164, 39, 268, 38};
+constexpr Rect kHintRect{164, 86, 268, 48};
+// From the centre of a slot.
+constexpr Rect kAddRect{-23, 23, 22, 22};
+constexpr Rect kRemoveRect{1, 23, 22, 22};
+constexpr Rect kSelectedRect{164, 112, 160, 22};
+constexpr Rect kMaxRect{328, 112, 48, 22};
+constexpr Rect kMinRect{382, 112, 50, 22};
+constexpr Point kCoinsCorner{164, 144};
+constexpr Point kGreenCashCorner{164, 175};
+
+constexpr Rect kOkRect{154, 214, 194, 30};
+constexpr Rect kLeaveRect{354, 214, 88, 30};
+
+constexpr Duration kFadeIn = 600ms;
+constexpr double kSlotScale = 0.7;
+constexpr double kPointedSlotScale = 0.9;
+constexpr Duration kSlotGrowing = 500ms;
+constexpr Duration kSlotShrinking = 400ms;
+constexpr Rect kPlusRect = Rect::centred({22, 22});
+
+}  // namespace
+
+BuyerWindow::BuyerWindow(AppRoot& hub, const Trader& seller, ItemCode offered_item)
+    : Window(hub.stage, kLayout),
+      hub_(hub),
+      offered_item_(std::move(offered_item)),
+      card_(body().add<Box>(kCardRect, theme::kRowBox)),
+      slots_(addBidSlots(card_, kSlotsRect, kSlotScale)),
+      hint_(card_.add<TextField>(kHintRect, theme::kNote.centred().block())),
+      item_options_(card_.add()),
+      trade_options_(card_.add()),
+      selected_text_(trade_options_.add<TextField>(kSelectedRect, theme::kBody)),
+      coins_(card_.addAt<MoneySelector>(kCoinsCorner, hub, MoneySelector::kCoins)),
+      green_cash_(card_.addAt<MoneySelector>(kGreenCashCorner, hub, MoneySelector::kGreenCash)),
+      lock_overlay_(addLockOverlay(body(), kCardRect)),
+      waiting_mark_(addWaitingMark(body(), kOkRect.grown(-theme::kGap), "Waiting for the seller's answer")),
+      ok_button_(body().add<Button>(kOkRect, "Lock bid", theme::kMint)) {
+    body().add<OfferedItemCard>(kItemRect, "On offer", offered_item_);
+    body().add<TraderPortrait>(kPortraitRect, seller);
+    card_.add<TextField>(kHeadingRect, theme::kHeading, "Your bid");
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) wireSlot(slot);
+    addOptions();
+
+    coins_.selected.connect(*this, [this](double amount) { sendTradeAction(hub_, word::kSetCoins, amount); });
+    green_cash_.selected.connect(*this, [this](double amount) { sendTradeAction(hub_, word::kSetGreenCash, amount); });
+    ok_button_.onTap([this] {
+        lockOffer();
+        sendTradeAction(hub_, word::kLock);
+    });
+    body().add<Button>(kLeaveRect, "Leave trade", theme::kCoral).onTap([this] {
+        hub_.feature<OfferTrade>().leaveCurrentOffer();
+    });
+    removed.connect(*this, [this] { closePicker(); });
+
+    setLocked(false);
+    setAlpha(0);
+    tween({.alpha = 1}, kFadeIn);
+}
+
+void BuyerWindow::wireSlot(std::size_t slot) {
+    ItemIcon& target = *slots_[slot];
+    plus_marks_[slot] = &target.add<Sprite>(kPlusRect, icon("plus", theme::kMuted));
+    target.entered.connect(*this, [this, slot] { onSlotOver(slot); });
+    target.left.connect(*this, [&target] { target.tween({.scale = kSlotScale}, kSlotShrinking); });
+    target.tapped.connect(*this, [this, slot] { onSlotTap(slot); });
+}
+
+void BuyerWindow::addOptions() {
+    item_options_.add<Button>(kAddRect, icon("plus"), "add", theme::kMint).onTap([this] { addCurrentItem(); });
+    item_options_.add<Button>(kRemoveRect, icon("close"), "remove", theme::kCoral).onTap([this] {
+        removeCurrentItem();
+    });
+    trade_options_.add<Button>(kMaxRect, "Max", theme::kSky).onTap([this] { maxCurrentItem(); });
+    trade_options_.add<Button>(kMinRect, "None").onTap([this] { removeCurrentItem(); });
+    hideOptions();
+}
+
+void BuyerWindow::onSlotOver(std::size_t slot) {
+    if (bid_.slots[slot].code.empty()) {
+        hub_.device.audio.play("blub");
+        slots_[slot]->tween({.scale = kPointedSlotScale}, kSlotGrowing);
+        return;
+    }
+    current_slot_ = slot;
+    item_options_.setPosition(slots_[slot]->position());
+    item_options_.show();
+    showTradeOptions();
+}
+
+void BuyerWindow::onSlotTap(std::size_t slot) {
+    // The options must not go on naming one slot while they act on another.
+    if (std::exchange(current_slot_, slot) != slot) hideOptions();
+    if (!picker_counts_) picker_counts_ = hub_.records.vault().items;
+    picker_ = hub_.windows.open<OfferPicker>(
+        hub_, *picker_counts_, OfferPicker::Picked(*this, [this, slot](const ItemCode& code) { itemSelect(slot, code); }));
+}
+
+void BuyerWindow::itemSelect(std::size_t slot, const ItemCode& code) {
+    if (isBlackListed(code)) return hub_.dialogs.alert("Black Listed!");
+    if (code == offered_item_) return hub_.dialogs.alert("You cannot give the item that is being offered!");
+    if (bid_.holds(code)) return hub_.dialogs.alert("You're offering that item already!");
+    current_slot_ = slot;
+    setCurrentSlot({code});
+    showTradeOptions();
+}
+
+void BuyerWindow::addCurrentItem() {
+    const ItemCount& current = bid_.slots[current_slot_];
+    if (current.count < mostOfCurrentItem()) setCurrentSlot({current.code, current.count + 1});
+}
+
+void BuyerWindow::maxCurrentItem() {
+    const ItemCount& current = bid_.slots[current_slot_];
+    const std::int64_t most = mostOfCurrentItem();
+    if (current.count < Bid::kMostOfAnItem && most > 0 && most != current.count) setCurrentSlot({current.code, most});
+}
+
+void BuyerWindow::removeCurrentItem() {
+    setCurrentSlot({});
+    hideOptions();
+}
+
+std::int64_t BuyerWindow::mostOfCurrentItem() const {
+    return std::min(hub_.records.vault().count(bid_.slots[current_slot_].code), Bid::kMostOfAnItem);
+}
+
+void BuyerWindow::setCurrentSlot(const ItemCount& content) {
+    bid_.slots[current_slot_] = content;
+    const std::string quantity = std::to_string(content.count);
+    showBidSlot(*slots_[current_slot_], content.code, quantity);
+    plus_marks_[current_slot_]->setVisible(content.code.empty());
+    sendTradeAction(hub_, word::kSetItems, bid_.codesText(), bid_.quantitiesText(), Bid::slotText(current_slot_),
+                    content.code, quantity);
+}
+
+void BuyerWindow::showTradeOptions() {
+    selected_text_.setText("Selected: " + bid_.slots[current_slot_].code);
+    trade_options_.show();
+    hint_.hide();
+}
+
+void BuyerWindow::hideOptions() {
+    item_options_.hide();
+    trade_options_.hide();
+    hint_.show();
+}
+
+void BuyerWindow::closePicker() {
+    if (picker_) picker_->remove();
+}
+
+// Whatever could change the bid is closed or covered from here on.
+void BuyerWindow::lockOffer() {
+    coins_.closeEntry();
+    green_cash_.closeEntry();
+    closePicker();
+    hideOptions();
+    setLocked(true);
+}
+
+void BuyerWindow::unlockedOffer() {
+    setLocked(false);
+    hub_.device.audio.play("drop");
+}
+
+void BuyerWindow::setLocked(bool locked) {
+    lock_overlay_.setVisible(locked);
+    waiting_mark_.setVisible(locked);
+    ok_button_.setVisible(!locked);
+    hint_.setText(locked ? "The seller can accept this bid now, or unlock it for you to change."
+                         : "Tap a slot to bid an item. Point at a filled slot to change how many.");
+}
+
+}  // namespace quorvale

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/ids.h"
+#include "common/widgets/theme.h"
+
+namespace quorvale {
+
+// The item that a trade is about, with a caption and its name beside it.
+class OfferedItemCard : public Node {
+public:
+    OfferedItemCard(Stage& stage, Rect rect, std::string_view caption, const ItemCode& item);
+};
+
+}  // namespace quorvale

@@ -1,0 +1,101 @@
+#include "trade/trade_log_window.h"
+
+#include "common/messages/offers.h"
+#include "common/widgets/field.h"
+#include "common/widgets/profile_picture.h"
+#include "platform/string_tools.h"
+#include "shell/app_root.h"
+#include "trade/trade_log_row.h"
+
+namespace quorvale {
+namespace {
+
+using platform::Message;
+using platform::upperCase;
+
+constexpr WindowLayout kLayout{.title = "TRADELOG", .size = {560, 380}};
+constexpr Rect kWellRect{12, 44, 536, 324};
+constexpr Rect kListRect{12, 50, 536, 312};
+constexpr double kFirstRowY = TradeLogRow::kSize.height / 2;
+constexpr double kRowPitch = 60;
+
+constexpr Rect kSearchTitleRect{150, 140, 260, 22};
+constexpr Rect kSearchFieldRect{170, 172, 220, 28};
+constexpr Rect kCheckRect{225, 212, 110, 30};
+
+constexpr Rect kTimeRect{130, 70, 300, 26};
+constexpr Rect kBuyerColumn{40, 116, 200, 200};
+constexpr Rect kSellerColumn{320, 116, 200, 200};
+constexpr Rect kArrowsRect{256, 192, 48, 48};
+// From the corner of a column.
+constexpr Rect kPictureRect{40, 22, 120, 120};
+constexpr Rect kTraderRect{8, 152, 184, 36};
+
+}  // namespace
+
+TradeLogWindow::TradeLogWindow(AppRoot& hub)
+    : Window(hub.stage, kLayout),
+      hub_(hub),
+      list_(body().add<Box>(kWellRect, theme::kWellBox).add<TouchScrollPanel>(kListRect, "No trades yet.")) {
+    list_.clear();
+    if (hub.identity.admin_word == hub.config.staff_word) {
+        addSearchBox();
+    } else {
+        ask(Message::of(msg::kTradeLog));
+    }
+}
+
+void TradeLogWindow::addSearchBox() {
+    Node& box = body().add();
+    box.add<TextField>(kSearchTitleRect, theme::kHeading.centred(), "Whose trades?");
+    InputField& id = addField(box, kSearchFieldRect, "Player ID");
+    const auto search = [this, &box, &id] {
+        ask(Message::of(msg::kTradeLog, id.text()));
+        box.remove();
+    };
+    box.add<Button>(kCheckRect, "Check", theme::kMint).onTap(search);
+    id.submitted.connect(box, search);
+}
+
+void TradeLogWindow::ask(const Message& request) {
+    waiting().setVisible(hub_.net.lobby_connection.send(request));
+}
+
+void TradeLogWindow::showLog(const std::string& log, const std::string& heading) {
+    Node& rows = list_.content();
+    for (const std::string& text : platform::split(log, TradeLogEntry::kSeparator)) {
+        const std::optional<TradeLogEntry> entry = TradeLogEntry::parse(text);
+        if (!entry) continue;
+        const double y = kFirstRowY + kRowPitch * static_cast<double>(rows.children().size());
+        rows.addAt<TradeLogRow>({kListRect.width / 2, y}, *entry,
+                                [this, id = entry->id, text] { ask(Message::of(msg::kTradeDetail, id, text)); });
+    }
+    list_.update();
+    waiting().hide();
+    title().setText(heading.empty() ? std::string(kLayout.title) : upperCase(heading));
+}
+
+void TradeLogWindow::showDetail(const std::string& time, const std::string& detail) {
+    waiting().hide();
+    if (time.empty()) return;
+    if (detail_) detail_->remove();
+    detail_ = body().add<Box>(kWellRect, theme::kWellBox);
+    detail_->add<TextField>(kTimeRect, theme::kTitle.colored(theme::kPaper).centred(), time);
+    detail_->add<Sprite>(kArrowsRect, Art{"trade/swap"});
+    const TradeLogDetail players = TradeLogDetail::parse(detail);
+    addTrader(kBuyerColumn, players.buyer, "buyer is " + players.buyer_name);
+    addTrader(kSellerColumn, players.seller, "seller is " + players.seller_name);
+}
+
+void TradeLogWindow::addTrader(Rect column, const PlayerId& player, const std::string& caption) {
+    Node& card = detail_->add<Box>(column, theme::kRowBox).addAt(column.topLeft());
+    card.add<ProfilePicture>(kPictureRect, hub_.config.graph_url, ProfilePicture::Detail::kLarge).loadPic(player);
+    card.add<TextField>(kTraderRect, theme::kStrong.centred().block(), upperCase(caption));
+}
+
+void TradeLogWindow::close() {
+    if (detail_) return detail_->remove();
+    remove();
+}
+
+}  // namespace quorvale

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "common/ids.h"
+#include "common/widgets/touch_scroll_panel.h"
+#include "common/widgets/window.h"
+#include "platform/message.h"
+
+namespace quorvale {
+
+class AppRoot;
+
+// The player's finished trades. Staff are first asked whose log they want.
+class TradeLogWindow : public Window {
+public:
+    explicit TradeLogWindow(AppRoot& hub);
+
+    void showLog(const std::string& log, const std::string& heading);
+    void showDetail(const std::string& time, const std::string& detail);
+
+    // Closes the detail pane first, if that is shown.
+    void close() override;
+
+private:
+    void addSearchBox();
+    void addTrader(Rect column, const PlayerId& player, const std::string& caption);
+    void ask(const platform::Message& request);
+
+    AppRoot& hub_;
+    TouchScrollPanel& list_;
+    Ref<Node> detail_;
+};
+
+}  // namespace quorvale
