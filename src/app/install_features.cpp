@@ -3,6 +3,7 @@
 #include "items/install_items.h"
 #include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
+#include "trade/install_offers.h"
 #include "trade/install_auctions.h"
 
 namespace quorvale {
@@ -21,6 +22,7 @@ void installFeatures(AppRoot& hub) {
     // The community: cards, guilds, polls and ranks.
 
     // Trade: offers and their log.
+    installOffers(hub);
 
     // Trade: auctions and the lottery.
     installAuctions(hub);

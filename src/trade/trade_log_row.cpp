@@ -9,23 +9,24 @@
 namespace quorvale {
 namespace {
 
+constexpr Rect kRect{-258, -20, 516, 56};
 constexpr double kGotLeft = -250;
 constexpr double kGaveLeft = 8;
-constexpr Rect kDividerRect{-1, -21, 1.5, 42};
+constexpr Rect kDividerRect{-1, -13, 1.5, 42};
 
 // From the left of a side.
-constexpr Rect kCaptionRect{0, -27, 184, 17};
+constexpr Rect kCaptionRect{0, -19, 240, 17};
 constexpr double kIconSize = 30;
-constexpr Point kFirstIcon{15, 7};
+constexpr Point kFirstIcon{15, 15};
 constexpr double kIconPitch = 32;
-constexpr Rect kNothingRect{0, -8, 100, 30};
+constexpr Rect kNothingRect{0, 0, 100, 30};
 constexpr double kMoneyWidth = 52;
 constexpr double kMoneyHeight = 15;
 
 }  // namespace
 
 TradeLogRow::TradeLogRow(Stage& stage, const TradeLogEntry& entry, std::function<void()> opened) : Node(stage) {
-    makeTappable(*this, add<Box>(Rect::centred(kSize), theme::kRowBox), std::move(opened));
+    makeTappable(*this, add<Box>(kRect, theme::kRowBox), std::move(opened));
     add<Box>(kDividerRect, BoxStyle{theme::kPanel});
     addSide(kGotLeft, "Got: " + entry.id, theme::kMint, entry.got);
     addSide(kGaveLeft, "Gave: " + entry.counterpart, theme::kSun, entry.gave);

@@ -5,11 +5,9 @@
 
 namespace quorvale {
 
-// One finished trade, centred on its origin: what the player got on the left, and what they gave on the right.
+// One finished trade: what the player got on the left, and what they gave on the right.
 class TradeLogRow : public Node {
 public:
-    static constexpr Size kSize{516, 56};
-
     TradeLogRow(Stage& stage, const TradeLogEntry& entry, std::function<void()> opened);
 
 private:

@@ -11,12 +11,11 @@ namespace quorvale {
 namespace {
 
 using platform::Message;
-using platform::upperCase;
 
 constexpr WindowLayout kLayout{.title = "TRADELOG", .size = {560, 380}};
 constexpr Rect kWellRect{12, 44, 536, 324};
 constexpr Rect kListRect{12, 50, 536, 312};
-constexpr double kFirstRowY = TradeLogRow::kSize.height / 2;
+constexpr double kFirstRowY = 20;
 constexpr double kRowPitch = 60;
 
 constexpr Rect kSearchTitleRect{150, 140, 260, 22};
@@ -30,6 +29,13 @@ constexpr Rect kArrowsRect{256, 192, 48, 48};
 // From the corner of a column.
 constexpr Rect kPictureRect{40, 22, 120, 120};
 constexpr Rect kTraderRect{8, 152, 184, 36};
+
+std::string upperCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+    }
+    return text;
+}
 
 }  // namespace
 
