@@ -3,8 +3,8 @@
 #include "items/install_items.h"
 #include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
-#include "trade/install_offers.h"
 #include "trade/install_auctions.h"
+#include "trade/install_offers.h"
 
 namespace quorvale {
 

@@ -19,7 +19,7 @@ void showBidSlot(ItemIcon& slot, const ItemCode& code, std::string_view quantity
 std::string coinsText(std::int32_t amount);
 std::string greenCashText(std::int32_t amount);
 
-// A gold frame with a padlock, hidden at first. It dims the bid but leaves it readable, and keeps the pointer from it.
+// A gold frame with a padlock, hidden at first. It leaves the bid readable, and keeps the pointer from it.
 Node& addLockOverlay(Node& parent, Rect rect);
 
 // A turning ring and what is being waited for.

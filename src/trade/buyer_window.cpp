@@ -15,26 +15,27 @@ namespace {
 
 namespace word = msg::offer;
 
+// Over the offers panel, and clear of the chat and the online list.
 constexpr WindowLayout kLayout{
-    .title = "Trade", .size = {454, 256}, .centre = {237, 132}, .closable = false, .modal = false};
-constexpr Rect kItemRect{12, 44, 134, 70};
-constexpr Rect kPortraitRect{12, 120, 134, 124};
+    .title = "Trade", .size = {426, 254}, .centre = {220, 130}, .closable = false, .modal = false};
+constexpr Rect kItemRect{12, 42, 122, 70};
+constexpr Rect kPortraitRect{12, 118, 122, 124};
 
-constexpr Rect kCardRect{154, 12, 288, 196};
-constexpr Rect kHeadingRect{164, 15, 180, 20};
-constexpr Rect kSlotsRect{164, 39, 268, 38};
-constexpr Rect kHintRect{164, 86, 268, 48};
+constexpr Rect kCardRect{140, 12, 274, 194};
+constexpr Rect kHeadingRect{148, 15, 180, 20};
+constexpr Rect kSlotsRect{148, 39, 258, 38};
+constexpr Rect kHintRect{148, 86, 258, 48};
 // From the centre of a slot.
 constexpr Rect kAddRect{-23, 23, 22, 22};
 constexpr Rect kRemoveRect{1, 23, 22, 22};
-constexpr Rect kSelectedRect{164, 112, 160, 22};
-constexpr Rect kMaxRect{328, 112, 48, 22};
-constexpr Rect kMinRect{382, 112, 50, 22};
-constexpr Point kCoinsCorner{164, 144};
-constexpr Point kGreenCashCorner{164, 175};
+constexpr Rect kSelectedRect{148, 112, 150, 22};
+constexpr Rect kMaxRect{302, 112, 48, 22};
+constexpr Rect kMinRect{356, 112, 50, 22};
+constexpr Point kCoinsCorner{148, 143};
+constexpr Point kGreenCashCorner{148, 173};
 
-constexpr Rect kOkRect{154, 214, 194, 30};
-constexpr Rect kLeaveRect{354, 214, 88, 30};
+constexpr Rect kOkRect{140, 212, 180, 30};
+constexpr Rect kLeaveRect{326, 212, 88, 30};
 
 constexpr Duration kFadeIn = 600ms;
 constexpr double kSlotScale = 0.7;
@@ -58,7 +59,7 @@ BuyerWindow::BuyerWindow(AppRoot& hub, const Trader& seller, ItemCode offered_it
       coins_(card_.addAt<MoneySelector>(kCoinsCorner, hub, MoneySelector::kCoins)),
       green_cash_(card_.addAt<MoneySelector>(kGreenCashCorner, hub, MoneySelector::kGreenCash)),
       lock_overlay_(addLockOverlay(body(), kCardRect)),
-      waiting_mark_(addWaitingMark(body(), kOkRect.grown(-theme::kGap), "Waiting for the seller's answer")),
+      waiting_mark_(addWaitingMark(body(), kOkRect.grown(-theme::kGap), "Waiting for the seller")),
       ok_button_(body().add<Button>(kOkRect, "Lock bid", theme::kMint)) {
     body().add<OfferedItemCard>(kItemRect, "On offer", offered_item_);
     body().add<TraderPortrait>(kPortraitRect, seller);
@@ -117,7 +118,8 @@ void BuyerWindow::onSlotTap(std::size_t slot) {
     if (std::exchange(current_slot_, slot) != slot) hideOptions();
     if (!picker_counts_) picker_counts_ = hub_.records.vault().items;
     picker_ = hub_.windows.open<OfferPicker>(
-        hub_, *picker_counts_, OfferPicker::Picked(*this, [this, slot](const ItemCode& code) { itemSelect(slot, code); }));
+        hub_, *picker_counts_,
+        OfferPicker::Picked(*this, [this, slot](const ItemCode& code) { itemSelect(slot, code); }));
 }
 
 void BuyerWindow::itemSelect(std::size_t slot, const ItemCode& code) {
@@ -192,8 +194,8 @@ void BuyerWindow::setLocked(bool locked) {
     lock_overlay_.setVisible(locked);
     waiting_mark_.setVisible(locked);
     ok_button_.setVisible(!locked);
-    hint_.setText(locked ? "The seller can accept this bid now, or unlock it for you to change."
-                         : "Tap a slot to bid an item. Point at a filled slot to change how many.");
+    hint_.setText(locked ? "The seller can accept this bid now,\nor unlock it for you to change."
+                         : "Tap a slot to bid an item.\nPoint at a filled slot to change how many.");
 }
 
 }  // namespace quorvale

@@ -9,16 +9,16 @@ namespace quorvale {
 namespace {
 
 constexpr Rect kButtonRect{0, 0, 92, 24};
-constexpr Rect kAmountRect{98, 0, 170, 24};
-constexpr Rect kFieldRect{98, 0, 124, 24};
-constexpr Rect kOkRect{228, 0, 40, 24};
+constexpr Rect kAmountRect{98, 0, 160, 24};
+constexpr Rect kFieldRect{98, 0, 114, 24};
+constexpr Rect kOkRect{218, 0, 40, 24};
 
 }  // namespace
 
-const MoneySelector::Currency MoneySelector::kCoins{
-    "Coins", theme::kSun, coinsText, [](const AppRoot& hub) { return hub.records.player_record.coins; }};
-const MoneySelector::Currency MoneySelector::kGreenCash{
-    "Green cash", theme::kMint, greenCashText, [](const AppRoot& hub) { return hub.records.vault().coins; }};
+const MoneySelector::Currency MoneySelector::kCoins{"Coins", theme::kSun, coinsText,
+                                                    [](const AppRoot& hub) { return hub.records.player_record.coins; }};
+const MoneySelector::Currency MoneySelector::kGreenCash{"Green cash", theme::kMint, greenCashText,
+                                                        [](const AppRoot& hub) { return hub.records.vault().coins; }};
 
 MoneySelector::MoneySelector(AppRoot& hub, const Currency& currency)
     : Node(hub.stage),

@@ -92,9 +92,10 @@ void OfferTrade::addBidRoutes() {
                                });
 
     Router<>& actions = hub_.marketplace_routes.envelope(word::kAction);
-    actions.on(word::kBidChanged, *this, [this](std::int32_t amount, const std::string& what, const OptionalText& item) {
-        updateBid(std::nullopt, amount, what, item.value_or(""), "");
-    });
+    actions.on(word::kBidChanged, *this,
+               [this](std::int32_t amount, const std::string& what, const OptionalText& item) {
+                   updateBid(std::nullopt, amount, what, item.value_or(""), "");
+               });
     actions.on(word::kLock, *this, [this] {
         if (PartnerPanel* partner = panel_.partner()) partner->partnerLocked();
         if (auto* window = hub_.windows.find<BuyerWindow>()) window->lockOffer();
@@ -117,8 +118,9 @@ void OfferTrade::reset() {
 void OfferTrade::pickOfferItem() {
     if (!std::exchange(can_pick_, false)) return;
     hub_.stage.clock.after(*this, kPickPause, [this] { can_pick_ = true; });
-    hub_.windows.open<OfferPicker>(
-        hub_, OfferPicker::Picked(*this, [this](const ItemCode& item) { makeOffer(std::string(word::kSelect), item); }));
+    hub_.windows.open<OfferPicker>(hub_, OfferPicker::Picked(*this, [this](const ItemCode& item) {
+                                       makeOffer(std::string(word::kSelect), item);
+                                   }));
 }
 
 void OfferTrade::makeOffer(const std::string& mode, const ItemCode& item) {

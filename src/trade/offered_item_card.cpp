@@ -6,21 +6,20 @@
 namespace quorvale {
 namespace {
 
-constexpr double kIconSize = 48;
-constexpr double kCaptionHeight = 14;
+constexpr double kIconSize = 44;
 
 }  // namespace
 
 OfferedItemCard::OfferedItemCard(Stage& stage, Rect rect, std::string_view caption, const ItemCode& item)
     : Node(stage) {
     add<Box>(rect, theme::kRowBox);
-    const Rect icon{rect.x + theme::kGap, rect.centre().y - kIconSize / 2, kIconSize, kIconSize};
+    const Rect inner = rect.grown(-theme::kGap);
+    const Rect icon{inner.x, inner.y, kIconSize, kIconSize};
     addAt<ItemIcon>(icon.centre(), kIconSize, item);
-
-    const Rect words = Rect::between({icon.right() + theme::kGap, icon.y}, {rect.right() - 2, icon.bottom()});
-    add<TextField>(Rect{words.x, words.y, words.width, kCaptionHeight}, theme::kNote, caption);
-    add<TextField>(Rect{words.x, words.y + kCaptionHeight, words.width, words.height - kCaptionHeight},
-                   theme::kBody.bolded().block(), itemName(item));
+    add<TextField>(Rect::between({icon.right() + theme::kGap, icon.y}, {inner.right(), icon.bottom()}),
+                   theme::kBody.colored(theme::kSun).bolded(), caption);
+    add<TextField>(Rect::between({inner.x, icon.bottom()}, {inner.right(), rect.bottom()}), theme::kBody.bolded(),
+                   itemName(item));
 }
 
 }  // namespace quorvale

@@ -7,7 +7,7 @@
 
 namespace quorvale {
 
-// The item that a trade is about, with a caption and its name beside it.
+// The item that a trade is about, with a caption beside it and its name below.
 class OfferedItemCard : public Node {
 public:
     OfferedItemCard(Stage& stage, Rect rect, std::string_view caption, const ItemCode& item);

@@ -24,7 +24,7 @@ Node& addNoPartnerView(Node& parent, OfferTrade& trade) {
     view.add<TextField>(kNoBuyerRect, theme::kTitle.sized(56).colored(theme::kRowHover).centred(), "?");
     view.add<TextField>(kTitleRect, theme::kHeading.centred(), "Waiting for a buyer");
     view.add<TextField>(kHintRect, theme::kNote.centred().block(),
-                        "Everyone in this lobby can see your offer and bid for it.");
+                        "Everyone in this lobby can see your offer\nand bid for it.");
     view.add<Button>(kCloseRect, "Close offer", theme::kCoral).onTap([&trade] { trade.closeCurrentOffer(); });
     return view;
 }

@@ -14,7 +14,7 @@ using platform::Message;
 
 constexpr WindowLayout kLayout{.title = "TRADELOG", .size = {560, 380}};
 constexpr Rect kWellRect{12, 44, 536, 324};
-constexpr Rect kListRect{12, 50, 536, 312};
+constexpr Rect kListRect{20, 50, 518, 312};
 constexpr double kFirstRowY = 20;
 constexpr double kRowPitch = 60;
 

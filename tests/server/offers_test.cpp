@@ -57,19 +57,34 @@ TEST_F(Offers, NoForgedChangeReachesTheBid) {
     const auto second = [](const std::string& code, const std::string& count, const std::string& slot = "2") {
         return action("setBItems", "afro;" + code, "2;" + count, slot, code, count);
     };
-    for (const Message& forged :
-         {second("afro", "1"), second("bow", "1"), second("teamkey", "1"), second("$coins", "1"), second("claws", "0"),
-          second("claws", "-1"), second("claws", "101"), second("claws", "1.5"), second("claws", "1", "7"),
-          second("claws", "1", "0"), action("setBItems", "afro", "90", "1", "afro", "1"), action("setBCoins", -1.0),
-          action("setBCoins", 0.5), action("setBCoins", 20'001.0), action("setGCash", NAN), action("setGCash", INFINITY),
-          action("acceptTrade"), action("kickBuyer"), action("closeTrade"), action("verifyok")}) {
+    for (const Message& forged : {second("afro", "1"),
+                                  second("bow", "1"),
+                                  second("teamkey", "1"),
+                                  second("$coins", "1"),
+                                  second("claws", "0"),
+                                  second("claws", "-1"),
+                                  second("claws", "101"),
+                                  second("claws", "1.5"),
+                                  second("claws", "1", "7"),
+                                  second("claws", "1", "0"),
+                                  action("setBItems", "afro", "90", "1", "afro", "1"),
+                                  action("setBCoins", -1.0),
+                                  action("setBCoins", 0.5),
+                                  action("setBCoins", 20'001.0),
+                                  action("setGCash", NAN),
+                                  action("setGCash", INFINITY),
+                                  action("acceptTrade"),
+                                  action("kickBuyer"),
+                                  action("closeTrade"),
+                                  action("verifyok")}) {
         buyer.send(kMarketplace, forged);
         EXPECT_THAT(seller.received.in(kMarketplace), testing::IsEmpty()) << forged;
     }
     act(seller, "setBCoins", 999.0);
 
     act(buyer, "lock_");
-    for (const Message& late : {action("unlock"), action("setBCoins", 0.0), action("setBItems", "", "", "1", "", "1")}) {
+    for (const Message& late :
+         {action("unlock"), action("setBCoins", 0.0), action("setBItems", "", "", "1", "", "1")}) {
         buyer.send(kMarketplace, late);
     }
     act(seller, "acceptTrade");

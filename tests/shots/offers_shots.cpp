@@ -15,7 +15,8 @@ void dress(World& world, const PlayerId& player, std::initializer_list<std::pair
 }
 
 void fillMarket(World& world) {
-    constexpr std::array kNames{"Tobias", "Juniper", "Kenji", "Olive", "Pax", "Rosalind", "Sunny", "Wren", "Ida", "Leo", "Bea"};
+    constexpr std::array kNames{"Tobias", "Juniper", "Kenji", "Olive", "Pax", "Rosalind",
+                                "Sunny",  "Wren",    "Ida",   "Leo",   "Bea"};
     constexpr std::array kItems{"sunaxe", "darkwings", "x-ray", "goldrockets", "winterhat", "suntome", "kitten"};
     constexpr std::array kBackgrounds{"", "skydeal", "", "sunnydeal", "", "", "rosedeal"};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
@@ -30,10 +31,8 @@ void fillMarket(World& world) {
 TEST(OfferShots, Trade) {
     World world;
     Player& seller = world.playerInLobby({.name = "Mira", .items = {{"angelwings", 1}}});
-    Player& buyer = world.playerInLobby({.name = "Noor",
-                                         .items = {{"afro", 12}, {"goldbow", 1}, {"skyboots", 3}},
-                                         .coins = 9000,
-                                         .green_cash = 80});
+    Player& buyer = world.playerInLobby(
+        {.name = "Noor", .items = {{"afro", 12}, {"goldbow", 1}, {"skyboots", 3}}, .coins = 9000, .green_cash = 80});
     dress(world, seller.id(), {{Slot::kHat, "rosebeanie"}, {Slot::kWing, "violetwings"}, {Slot::kShoes, "plumboots"}});
     dress(world, buyer.id(), {{Slot::kHat, "brocap"}, {Slot::kHand1, "frostaxe"}, {Slot::kShoes, "emberboots"}});
     seller.openSidePanel();

@@ -148,14 +148,22 @@ TEST_P(OfferBrokenOff, LeavesBothWithWhatTheyHadAndFreeToTradeAgain) {
 }
 
 constexpr BreakOff kBreakOffs[] = {
-    {kOffered, true, "Close offer"}, {kOffered, true, ""},
-    {kBidding, true, "No"},          {kBidding, false, "Leave trade"},
-    {kBidding, true, ""},            {kBidding, false, ""},
-    {kLocked, true, "No"},           {kLocked, false, "Leave trade"},
-    {kLocked, true, ""},             {kLocked, false, ""},
-    {kVerifying, true, "No"},        {kVerifying, false, "No"},
-    {kSellerSaidOk, true, "No"},     {kSellerSaidOk, true, ""},
-    {kBuyerSaidOk, true, "No"},      {kBuyerSaidOk, false, ""},
+    {kOffered, true, "Close offer"},
+    {kOffered, true, ""},
+    {kBidding, true, "No"},
+    {kBidding, false, "Leave trade"},
+    {kBidding, true, ""},
+    {kBidding, false, ""},
+    {kLocked, true, "No"},
+    {kLocked, false, "Leave trade"},
+    {kLocked, true, ""},
+    {kLocked, false, ""},
+    {kVerifying, true, "No"},
+    {kVerifying, false, "No"},
+    {kSellerSaidOk, true, "No"},
+    {kSellerSaidOk, true, ""},
+    {kBuyerSaidOk, true, "No"},
+    {kBuyerSaidOk, false, ""},
 };
 INSTANTIATE_TEST_SUITE_P(AtEachPhase, OfferBrokenOff, testing::ValuesIn(kBreakOffs));
 

@@ -108,10 +108,10 @@ TEST(OffersPanel, OffersOnlyWhatMayBeTradedAndOneThingAtATime) {
 TEST(PartnerPanel, ShowsEachFormOfBidUpdateAndIgnoresThoseWithoutAPlace) {
     InSidePanel game;
     game.hear(Message::of("mt", "select", "bow"));
-    game.device.played.clear();
+    game.device.audio.played.clear();
     game.hear(action("lock_"));
     game.hear(Message::of("bItems", "", 0, "1", "afro", "2"));
-    EXPECT_THAT(game.device.played, IsEmpty());
+    EXPECT_THAT(game.device.audio.played, IsEmpty());
 
     game.buyerJoins();
     EXPECT_FALSE(game.has("Yes") || game.has("Close offer"));
@@ -228,6 +228,17 @@ TEST(TradeVerification, StaysUntilTheServerHasTheOutcome) {
     EXPECT_EQ(game.all<DealAnimation>().size(), 1);
     game.advance(100ms);
     EXPECT_THAT(game.all<DealAnimation>(), IsEmpty());
+}
+
+TEST(TradeVerification, NoClosesItOnceTheRoomIsGone) {
+    InSidePanel game;
+    game.startAsBuyer();
+    game.hear(action("verifying", "bow", ";", "Ann", "Mira", 0, 0));
+    game.settle();
+    game.hub.net.marketplace_connection.disconnect();
+    game.tap("No");
+    EXPECT_THAT(game.all<Window>(), IsEmpty());
+    EXPECT_TRUE(game.has("Make offer"));
 }
 
 TEST(TradeLogWindow, ListsWhatItCanReadAndOpensADetail) {
