@@ -1,6 +1,8 @@
 #include "app/install_features.h"
 
+#include "items/gifts/install_gifts.h"
 #include "items/install_items.h"
+#include "items/shops/install_shops.h"
 #include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
 #include "trade/install_auctions.h"
@@ -13,6 +15,8 @@ void installFeatures(AppRoot& hub) {
     installItems(hub);
 
     // Shops, boxes and gifts.
+    installShops(hub);
+    installGifts(hub);
 
     // The lobby: chat and avatars.
     installLobby(hub);

@@ -20,6 +20,14 @@
 
 // Items and shops.
 #include "server/lobby/scratch_cards.h"
+#include "server/lobby/coin_shop.h"
+#include "server/lobby/trade_cash_shop.h"
+#include "server/lobby/name_shop.h"
+#include "server/lobby/storage.h"
+#include "server/lobby/boxes.h"
+#include "server/lobby/daily_gifts.h"
+#include "server/lobby/unique_owners.h"
+#include "server/tasks/gift_codes.h"
 #include "server/minigame/wearing.h"
 
 // The community.
@@ -65,6 +73,14 @@ void installRules(Realm& realm) {
     // Items and shops.
     realm.install<Wearing>();
     realm.install<ScratchCards>();
+    realm.install<CoinShop>();
+    realm.install<TradeCashShop>();
+    realm.install<NameShop>();
+    realm.install<Storage>();
+    realm.install<Boxes>();
+    realm.install<DailyGifts>();
+    realm.install<UniqueOwners>();
+    realm.install<GiftCodes>();
 
     // The community.
 

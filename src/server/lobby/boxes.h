@@ -1,0 +1,21 @@
+#pragma once
+
+#include "server/realm.h"
+#include "common/box_kinds.h"
+
+namespace quorvale::server {
+
+// Offers and opens chests, packs and sets, and mixes.
+class Boxes : public platform::Owner {
+public:
+    explicit Boxes(Realm& realm);
+
+private:
+    void offer(Member& member, const std::string& word);
+    void open(Member& member, const BoxKind& kind);
+    bool holds(const PlayerId& player, const BoxKind& kind) const;
+
+    Realm& realm_;
+};
+
+}  // namespace quorvale::server
