@@ -19,16 +19,16 @@
 #include "server/lobby/tutorial.h"
 
 // Items and shops.
-#include "server/lobby/scratch_cards.h"
-#include "server/lobby/coin_shop.h"
-#include "server/lobby/trade_cash_shop.h"
-#include "server/lobby/name_shop.h"
-#include "server/lobby/storage.h"
 #include "server/lobby/boxes.h"
+#include "server/lobby/coin_shop.h"
 #include "server/lobby/daily_gifts.h"
+#include "server/lobby/name_shop.h"
+#include "server/lobby/scratch_cards.h"
+#include "server/lobby/storage.h"
+#include "server/lobby/trade_cash_shop.h"
 #include "server/lobby/unique_owners.h"
-#include "server/tasks/gift_codes.h"
 #include "server/minigame/wearing.h"
+#include "server/tasks/gift_codes.h"
 
 // The community.
 

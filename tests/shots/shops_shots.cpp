@@ -96,7 +96,8 @@ TEST(Shots, Boxes) {
 TEST(Shots, Gifts) {
     World world;
     Player& mira = world.playerInLobby(kMira);
-    for (const auto& [type, name] : {std::pair(msg::kGiftOffered, "daily-gift"), {msg::kScratchCardOffered, "scratch-card"}}) {
+    for (const auto& [type, name] :
+         {std::pair(msg::kGiftOffered, "daily-gift"), {msg::kScratchCardOffered, "scratch-card"}}) {
         world.realm().lobby.sendTo(mira.id(), platform::Message::of(type));
         mira.settle();
         shoot(mira, name);

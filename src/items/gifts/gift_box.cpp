@@ -9,8 +9,10 @@ namespace quorvale {
 namespace {
 
 constexpr Rect kPlace{70, 80, 460, 250};
-constexpr WindowLayout kLayout{
-    .title = "Your daily gift: pick one!", .size = {kPlace.width, kPlace.height}, .centre = kPlace.centre(), .closable = false};
+constexpr WindowLayout kLayout{.title = "Your daily gift: pick one!",
+                               .size = {kPlace.width, kPlace.height},
+                               .centre = kPlace.centre(),
+                               .closable = false};
 constexpr Grid kPictures{{12, 44, 436, 152}, 2, 1, 12};
 constexpr Grid kButtons{{12, 204, 436, 34}, 2, 1, 12};
 constexpr Size kPictureSize{112, 112};
@@ -18,7 +20,8 @@ constexpr Size kPictureSize{112, 112};
 }  // namespace
 
 GiftBox::GiftBox(AppRoot& hub) : Window(hub.stage, kLayout) {
-    const auto offer = [&](std::size_t index, msg::Word choice, std::string_view caption, const char* art, Color color) {
+    const auto offer = [&](std::size_t index, msg::Word choice, std::string_view caption, const char* art,
+                           Color color) {
         const auto choose = [this, &hub, choice] {
             hub.net.lobby_connection.send(msg::kChooseGift, choice);
             close();

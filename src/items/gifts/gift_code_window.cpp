@@ -21,8 +21,8 @@ constexpr double kLoaderSize = 22;
 
 constexpr Rect kRevealLightRect{12, 44, 112, 112};
 constexpr double kRevealSide = 76;
-constexpr Rect kRevealNameRect{136, 76, 202, 24};
-constexpr Rect kRevealNoteRect{136, 100, 202, 22};
+constexpr Rect kRevealNameRect{136, 52, 202, 24};
+constexpr Rect kRevealNoteRect{136, 75, 202, 18};
 
 constexpr Rect kCheckRect{12, 164, 336, 96};
 constexpr Rect kCheckHeadingRect{22, 171, 316, 22};

@@ -1,6 +1,7 @@
 #include "items/gifts/scratch_card.h"
 
 #include <array>
+
 #include "common/messages/shops.h"
 #include "common/widgets/layout.h"
 #include "shell/picture_tile.h"

@@ -43,9 +43,9 @@ CoinShopRow::CoinShopRow(AppRoot& hub, const CoinShopItem& item)
 }
 
 void CoinShopRow::onBuyTap() {
-    const bool sent = item_.is_badge
-                          ? alertUnlessSent(hub_, hub_.net.lobby_connection.send(msg::kBuyExtra, msg::kBadge, item_.code))
-                          : sendBuy(hub_, item_.code);
+    const bool sent =
+        item_.is_badge ? alertUnlessSent(hub_, hub_.net.lobby_connection.send(msg::kBuyExtra, msg::kBadge, item_.code))
+                       : sendBuy(hub_, item_.code);
     if (!sent) return;
     buy_btn_.hide();
     loader_.show();

@@ -9,11 +9,11 @@ namespace {
 
 constexpr WindowLayout kLayout{.title = "Coin shop", .size = {342, 322}, .scale = 0.7};
 constexpr Rect kBalanceRect{211, 11, 86, 22};
-constexpr Rect kListRect{12, 44, 319, 266};
+constexpr Rect kListRect{12, 47, 319, 260};
 constexpr BarScrolling kScrolling{.tail = 15, .glide = 300ms};
 constexpr double kRowPitch = 65;
 
-constexpr Rect kTriesLabelRect{9, 6, 66, 47};
+constexpr Rect kTriesLabelRect{9, 6, 64, 47};
 constexpr Grid kTriesButtons{{76, 7, 216, 26}, 4, 1, 4};
 constexpr Grid kTriesPriceCells{{83, 37, 216, 17}, 4, 1, 4};
 
@@ -63,8 +63,9 @@ void CoinShopWindow::showItems() {
 }
 
 void CoinShopWindow::addTriesRow() {
-    Box& row = list_.content().add<Box>(Rect{0, 0, CoinShopRow::kSize.width, CoinShopRow::kSize.height}, theme::kRowBox);
-    row.add<TextField>(kTriesLabelRect, theme::kStrong.block(), "Event code tries");
+    Box& row =
+        list_.content().add<Box>(Rect{0, 0, CoinShopRow::kSize.width, CoinShopRow::kSize.height}, theme::kRowBox);
+    row.add<TextField>(kTriesLabelRect, theme::kBody.bolded().block(), "Event code tries");
     for (std::size_t index = 0; index < kTriesPrices.size(); ++index) {
         const auto tries = static_cast<std::int32_t>(index + 1);
         row.add<Button>(kTriesButtons.cell(index), platform::concat('+', tries), theme::kSky).onTap([this, tries] {

@@ -12,7 +12,7 @@ constexpr WindowLayout kLayout{.title = "Name colours", .size = {410, 294}};
 constexpr Rect kPriceLabelRect{230, 11, 58, 22};
 constexpr Rect kPriceRect{293, 11, 72, 22};
 constexpr Rect kNameRect{12, 44, 386, 36};
-constexpr Rect kInstructionRect{12, 84, 386, 32};
+constexpr Rect kInstructionRect{70, 84, 270, 32};
 constexpr Rect kPaletteRect{12, 120, 292, 120};
 constexpr Rect kSwatchRect{314, 120, 84, 84};
 constexpr Rect kColourRect{314, 212, 84, 28};

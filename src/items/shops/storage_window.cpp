@@ -4,12 +4,12 @@
 #include "common/messages/shops.h"
 #include "common/shop_records.h"
 #include "common/tables.h"
+#include "common/widgets/icons.h"
 #include "common/widgets/item_icon.h"
 #include "common/widgets/layout.h"
 #include "items/amount_dialog.h"
 #include "items/item_picker.h"
 #include "platform/json.h"
-#include "common/widgets/icons.h"
 
 namespace quorvale {
 

@@ -52,7 +52,8 @@ UniqueOwnersWindow::UniqueOwnersWindow(AppRoot& hub) : Window(hub.stage, kLayout
     waiting().show();
     hub.net.second_client.load(table::kPlayers, kUniqueOwnersKey, *this, [this](const auto& record) {
         if (!record) return;
-        for (const auto& [code, text] : owners_) text->setHtml(platform::textField(*record, ownersField(code)).value_or(""));
+        for (const auto& [code, text] : owners_)
+            text->setHtml(platform::textField(*record, ownersField(code)).value_or(""));
         waiting().hide();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/realm.h"
 #include "common/box_kinds.h"
+#include "server/realm.h"
 
 namespace quorvale::server {
 

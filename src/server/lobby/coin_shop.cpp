@@ -40,7 +40,8 @@ void CoinShop::buyItem(Member& member, Unread, const ItemCode& code) {
 }
 
 void CoinShop::buyBadge(Member& member, const ItemCode& code) {
-    const auto sold = realm_.transact([&] { sell(member.player(), code, integerField(field(prices_, "badges"), code)); });
+    const auto sold =
+        realm_.transact([&] { sell(member.player(), code, integerField(field(prices_, "badges"), code)); });
     answer(member, sold, {.items = {{code, 1}}});
 }
 

@@ -21,8 +21,9 @@ DailyGifts::DailyGifts(Realm& realm) : realm_(realm) {
 void DailyGifts::offer(Member& member) {
     const std::int64_t today = realm_.clock.unixTime() / kSecondsPerDay;
     if (platform::integerField(lastOffer(member.player()), "day") >= today) return;
-    const auto noted =
-        realm_.transact([&] { realm_.store.put(kOffersTable, member.player(), {{"day", today}, {"open", true}}); });
+    const auto noted = realm_.transact([&] {
+        realm_.store.put(kOffersTable, member.player(), {{"day", today}, {"open", true}});
+    });
     if (noted) member.send(msg::kGiftOffered);
 }
 

@@ -21,7 +21,8 @@ void NameShop::buy(Member& member, const std::string& answer, const std::string&
         const std::string plain(platform::trim(name->text));
         if (plain == kUnregisteredName) throw Refusal{"That name is taken."};
         if (!realm_.players.find(player)->whitelisted) {
-            Bundle::parse(realm_.data("name_shop")).move(realm_.ledger, Account::of(player), Account::mint("name shop"));
+            Bundle::parse(realm_.data("name_shop"))
+                .move(realm_.ledger, Account::of(player), Account::mint("name shop"));
         }
         realm_.players.update(player, [&](PlayerRecord& record) {
             record.name = name->html();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/realm.h"
 #include "server/bundle.h"
+#include "server/realm.h"
 
 namespace quorvale::server {
 

@@ -16,8 +16,9 @@ constexpr std::string_view kMint = "trade cash shop";
 
 TradeCashShop::TradeCashShop(Realm& realm) : realm_(realm), data_(realm.data("trade_cash_shop")) {
     realm.lobby.routes.on(msg::kExchange, *this, &TradeCashShop::exchange);
-    realm.tables.publish(table::kGame, PaidCatalogRecord::kKey,
-                         [this](const PlayerId&, const std::string&) { return std::make_optional(catalog().toJson()); });
+    realm.tables.publish(table::kGame, PaidCatalogRecord::kKey, [this](const PlayerId&, const std::string&) {
+        return std::make_optional(catalog().toJson());
+    });
 }
 
 void TradeCashShop::exchange(Member& member, const ItemCode& code) {
@@ -34,8 +35,8 @@ void TradeCashShop::exchange(Member& member, const ItemCode& code) {
     });
     if (!bought) return member.send(msg::kExchanged, bought.error().text);
     presentPrize(realm_, member.player(), goods);
-    member.send(msg::kExchanged,
-                platform::concat("You bought ", platform::escapeHtml(entry->name), " for ", entry->price, " green cash."));
+    member.send(msg::kExchanged, platform::concat("You bought ", platform::escapeHtml(entry->name), " for ",
+                                                  entry->price, " green cash."));
 }
 
 PaidCatalogRecord TradeCashShop::catalog() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/realm.h"
 #include "common/shop_records.h"
+#include "server/realm.h"
 
 namespace quorvale::server {
 

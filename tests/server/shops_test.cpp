@@ -1,0 +1,172 @@
+#include "common/messages/shops.h"
+
+#include <gmock/gmock.h>
+
+#include "common/box_kinds.h"
+#include "common/catalogue.h"
+#include "common/shop_records.h"
+#include "platform/json.h"
+#include "server/lobby/scratch_cards.h"
+#include "server/prizes.h"
+#include "support/bot.h"
+
+namespace quorvale {
+namespace {
+
+using platform::Message;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr RoomType kLobby = RoomType::kLobby;
+
+TEST(ShopRules, ARefusalSaysWhyAndNothingChangesHands) {
+    TestServer server;
+    server.addPlayer({.name = "Taken"});
+    Bot ann(server, {.items = {{"cap", 1}, {"claws", 199}, {"legacymix", 1}, {"cool", 9750}, {"vip", 100}},
+                     .coins = 29,
+                     .green_cash = 39,
+                     .premium_cash = 50});
+    server.transact([&] {
+        server.realm().ledger.move(server::Account::mint("test"), server::Account::storageOf(ann.id()),
+                                   ItemCode("nerd"), 100);
+    });
+    ann.enterLobby();
+
+    struct Case {
+        Message request;
+        std::string_view reply;
+        std::string_view why;
+    };
+    const std::string four = ":#FF0000;#FF0000;#FF0000;#FF0000";
+    const Case cases[] = {
+        {Message::of("Buy", ann.id(), "groovy"), "Alert", "Not enough coins"},
+        {Message::of("Buy", ann.id(), "cap"), "Alert", "already own"},
+        {Message::of("Buy", ann.id(), "ssb"), "Alert", "not for sale"},
+        {Message::of("Buy", ann.id(), "bird"), "Alert", "Not enough coins"},
+        {Message::of("TryToBuy", "Badge", "nerd"), "Alert", "not for sale"},
+        {Message::of("ex", "randomchest"), "exc", "Not enough"},
+        {Message::of("ex", "ssb"), "exc", "not for sale"},
+        {Message::of("TI", "yes", "claws;99"), "ti", "at least 100"},
+        {Message::of("TI", "yes", "claws;200"), "ti", "Not enough"},
+        {Message::of("TI", "yes", "claws;18446744073709551716"), "ti", "Not enough"},
+        {Message::of("TI", "yes", "claws;-100"), "ti", "can't be moved"},
+        {Message::of("TI", "yes", "vip;100"), "ti", "can't be moved"},
+        {Message::of("TI", "no", "claws;100"), "ti", ""},
+        {Message::of("remTI", "yes", "claws;100"), "ti", "Not enough"},
+        {Message::of("remTI", "yes", "nerd;100"), "ti", "10,000"},
+        {Message::of("cTI", "yes", "c_1"), "ti", "200 claws"},
+        {Message::of("cTI", "yes", "c_0"), "ti", "no such conversion"},
+        {Message::of("Pickr", "no", "Abcd" + four), "Pickr", ""},
+        {Message::of("Pickr", "yes", "<b>c" + four), "Pickr", "letters"},
+        {Message::of("Pickr", "yes", "Abcde" + four), "Pickr", "a colour for each"},
+        {Message::of("Pickr", "yes", "Abcde" + four + ";'FF0000"), "Pickr", "a colour for each"},
+        {Message::of("Pickr", "yes", "taken" + four + ";#FF0000"), "Pickr", "taken"},
+        {Message::of("unpack"), "Alert", "don't own"},
+        {Message::of("mix"), "Alert", "don't own"},
+        {Message::of("giftBox", "everything"), "Alert", "no such gift"},
+        {Message::of("claimR", "getA"), "Alert", "no scratch card"},
+    };
+    const auto before = server.holdings();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.request);
+        ann.received.clear();
+        ann.send(test.request.type == msg::kBuy ? RoomType::kMiniGame : kLobby, test.request);
+        ASSERT_TRUE(ann.received.has(test.reply));
+        EXPECT_THAT(std::get<std::string>(ann.received.last(test.reply)->args.at(0)), HasSubstr(test.why));
+        EXPECT_EQ(server.holdings(), before);
+    }
+}
+
+TEST(ShopRules, AllThatTheTradeCashShopListsCanBeBoughtAndEveryBoxOpened) {
+    TestServer server;
+    Bot ann(server, {.green_cash = 1'000'000});
+    ann.enterLobby();
+    for (const auto& entry : PaidCatalogRecord::parse(*ann.load("QuorvaleDB", "Paid")).entries) {
+        ann.send(kLobby, msg::kExchange, entry.code);
+        EXPECT_GT(ann.count(entry.code), 0) << entry.code;
+    }
+    for (const BoxKind& kind : kBoxKinds) {
+        SCOPED_TRACE(kind.word);
+        ann.received.clear();
+        ann.send(kLobby, msg::kAskForBox, kind.word);
+        EXPECT_EQ(ann.received.last("unpack"), Message::of("unpack", kind.word));
+        ann.send(kLobby, kind.open_request);
+        server.clock().advance(1s);
+        EXPECT_EQ(ann.received.last("unpack_done"), Message::of("unpack_done", kind.word));
+        EXPECT_TRUE(ann.received.has(msg::kItemGiven));
+        EXPECT_EQ(ann.count(ItemCode(kind.item)), 0);
+    }
+    EXPECT_GT(ann.count("helmetoflegacy"), 0);
+}
+
+TEST(ShopRules, EveryPrizeIsRealAndNoneIsALimitedEdition) {
+    TestServer server;
+    const platform::Json& gifts = server.realm().data("gifts");
+    for (const platform::Json* prizes : {&server.realm().data("boxes"), &gifts["daily"], &gifts["scratch_card"]}) {
+        for (const platform::Json& prize : *prizes) {
+            for (int draw = 0; draw < 200; ++draw) {
+                const server::Bundle drawn = server::drawPrize(prize, server.realm().random);
+                ASSERT_FALSE(drawn.items.empty() && drawn.money.empty()) << prize;
+                for (const auto& [code, count] : drawn.items) {
+                    ASSERT_TRUE(findItem(code) && !isIn(ItemList::kOwnerListed, code)) << code;
+                }
+            }
+        }
+    }
+}
+
+TEST(ShopRules, GiftsAndScratchCardsPayOnceForEachOffer) {
+    TestServer server;
+    Bot ann(server);
+    const auto pays = [&](std::string_view type, std::string_view choice) {
+        const auto before = server.holdings();
+        ann.send(kLobby, type, choice);
+        return server.holdings() != before;
+    };
+    ann.enterLobby();
+    server.realm().rule<server::ScratchCards>().offer(ann.id());
+    EXPECT_TRUE(pays(msg::kChooseGift, "items"));
+
+    server.restart();
+    ann.dropConnection();
+    ann.enterLobby();
+    EXPECT_THAT(ann.received.ofType(msg::kGiftOffered), SizeIs(1));
+    EXPECT_FALSE(pays(msg::kChooseGift, "greencash"));
+    EXPECT_FALSE(pays(msg::kClaimScratchPrize, "getD"));
+    EXPECT_TRUE(pays(msg::kClaimScratchPrize, "getB"));
+    EXPECT_FALSE(pays(msg::kClaimScratchPrize, "getA"));
+
+    ann.dropConnection();
+    server.clock().advance(10h);
+    ann.enterLobby();
+    EXPECT_TRUE(pays(msg::kChooseGift, "greencash"));
+}
+
+TEST(ShopRules, GuessingGiftCodesIsSlow) {
+    TestServer server;
+    Bot ann(server);
+    for (int guess = 0; guess < 10; ++guess) ann.runTask(task::kCheckGiftCode, {{"code", std::to_string(guess)}});
+    const platform::Fields right{{"code", std::string("newme")}};
+    ann.runTask(task::kRedeemGiftCode, right);
+    EXPECT_TRUE(ann.received.has(msg::kGiftCodeRefused));
+    EXPECT_EQ(ann.count("rename"), 0);
+
+    server.clock().advance(1min);
+    ann.runTask(task::kRedeemGiftCode, right);
+    ann.runTask(task::kRedeemGiftCode, right);
+    EXPECT_EQ(ann.count("rename"), 1);
+}
+
+TEST(ShopRules, AWhitelistedPlayerGetsOneColouredNameForNothing) {
+    TestServer server;
+    Bot ann(server);
+    server.update(ann.id(), [](PlayerRecord& record) { record.whitelisted = true; });
+    ann.enterLobby();
+    for (const std::string name : {"Abcd", "Efgh"}) {
+        ann.send(kLobby, msg::kColouredName, "yes", name + ":#FF0000;#00FF00;#0000FF;#FFFFFF");
+    }
+    EXPECT_EQ(ann.record().first_name, "Abcd");
+}
+
+}  // namespace
+}  // namespace quorvale
