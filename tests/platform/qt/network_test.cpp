@@ -120,6 +120,7 @@ TEST_F(RealNetwork, ASocketKeepsEarlyFramesAndReportsItsLossAfterTheLastOne) {
     echo.listen(QHostAddress::LocalHost);
     QObject::connect(&echo, &QWebSocketServer::newConnection, [&] {
         QWebSocket* const peer = echo.nextPendingConnection();
+        peer->setParent(&echo);
         QObject::connect(peer, &QWebSocket::textMessageReceived, [peer](const QString& text) {
             peer->sendTextMessage(text);
             if (text == "bye") peer->close();
