@@ -1,0 +1,172 @@
+#include "server/minigame/duels.h"
+
+#include <algorithm>
+
+#include "common/falling_rules.h"
+#include "common/messages/games.h"
+#include "platform/json.h"
+#include "platform/string_tools.h"
+
+namespace quorvale::server {
+namespace {
+
+using platform::Message;
+
+constexpr std::int64_t kHighestSeed = 161'803'398;
+constexpr std::string_view kPointsTable = "duel_points";
+constexpr const char* kPointsKey = "points";
+
+// A second searcher is paired at once, so no more than one waits.
+struct Queue {
+    platform::Ref<Member> waiting;
+};
+
+struct Duellist {
+    enum class Phase { kWaiting, kFalling, kDead };
+
+    platform::Ref<Member> opponent;  // Null outside a duel.
+    Phase phase = Phase::kWaiting;
+    bool wave_shown = false;
+    platform::Owner lead_in;
+};
+
+// Null unless the member is falling in a duel.
+Member* opponentOfFaller(Member& member) {
+    const auto& duellist = member.state<Duellist>();
+    return duellist.phase == Duellist::Phase::kFalling ? duellist.opponent.get() : nullptr;
+}
+
+void dequeue(Member& member) {
+    auto& waiting = member.room().state<Queue>().waiting;
+    if (waiting.get() == &member) waiting = {};
+}
+
+}  // namespace
+
+Duels::Duels(Realm& realm) : realm_(realm) {
+    auto& routes = realm.minigame.routes;
+    routes.on(msg::kSearchDuel, *this, &Duels::search);
+    routes.on(msg::kStopSearch, *this, &Duels::stopSearch);
+    routes.on(msg::kLeaveDuel, *this, &Duels::leave);
+    routes.on(msg::kDuelChat, *this, &Duels::chat);
+    routes.on(msg::kPowerUp, *this, &Duels::usePowerUp);
+
+    auto& updates = routes.envelope(msg::kDuelUpdate);
+    updates.on(msg::kDuelPosition, *this, [](Member& member, std::int32_t x) {
+        if (Member* opponent = opponentOfFaller(member)) opponent->send(msg::kDuelUpdate, msg::kDuelPosition, x);
+    });
+    updates.on(msg::kDiedByBox, *this, [this](Member& member, std::int32_t index) {
+        if (index >= 0) relayDeath(member, Message::of(msg::kDuelUpdate, msg::kDiedByBox, index));
+    });
+    updates.on(msg::kDiedByRocket, *this,
+               [this](Member& member) { relayDeath(member, Message::of(msg::kDuelUpdate, msg::kDiedByRocket)); });
+
+    realm.minigame.left.connect(*this, [this](Member& member) {
+        dequeue(member);
+        leave(member);
+    });
+}
+
+std::int64_t Duels::points(const PlayerId& player) const {
+    const auto record = realm_.store.get(kPointsTable, player);
+    return record ? record->value(kPointsKey, std::int64_t{0}) : 0;
+}
+
+void Duels::search(Member& member) {
+    leave(member);
+    member.send(msg::kSearchDuel);
+    auto& waiting = member.room().state<Queue>().waiting;
+    Member* other = waiting.get();
+    if (!other || other == &member) {
+        waiting = member;
+        return;
+    }
+    waiting = {};
+    pair(*other, member);
+}
+
+void Duels::stopSearch(Member& member) {
+    dequeue(member);
+    member.send(msg::kStopSearch);
+}
+
+void Duels::pair(Member& first, Member& second) {
+    const auto seed = static_cast<std::int32_t>(realm_.random.integer(0, kHighestSeed));
+    const auto enter = [&](Member& member, Member& opponent) {
+        auto& duellist = member.state<Duellist>();
+        duellist.opponent = opponent;
+        duellist.phase = Duellist::Phase::kWaiting;
+        duellist.wave_shown = false;
+        member.send(msg::kDuelFound, nameOf(opponent), seed);
+        realm_.clock.after(duellist.lead_in, kLeadIn, [&member, &duellist] {
+            duellist.phase = Duellist::Phase::kFalling;
+            member.send(msg::kDuelStarts);
+        });
+    };
+    enter(first, second);
+    enter(second, first);
+}
+
+void Duels::leave(Member& member) {
+    Member* opponent = member.state<Duellist>().opponent.get();
+    if (!opponent) return;
+    opponent->send(msg::kDuelUpdate, msg::kOpponentLeft);
+    for (Member* each : {&member, opponent}) {
+        auto& duellist = each->state<Duellist>();
+        duellist.opponent = {};
+        duellist.lead_in.cancelAll();
+        // Not before now: the result panel shows the totals from before this duel.
+        realm_.refresh(each->player());
+    }
+}
+
+void Duels::relayDeath(Member& member, const Message& death) {
+    Member* opponent = opponentOfFaller(member);
+    if (!opponent) return;
+    member.state<Duellist>().phase = Duellist::Phase::kDead;
+    opponent->send(death);
+    if (!opponentOfFaller(*opponent)) return;
+
+    const auto counted = realm_.transact([&] {
+        count(member.player(), false);
+        count(opponent->player(), true);
+    });
+    if (counted) return;
+    for (Member* each : {&member, opponent}) each->send(msg::kAlert, counted.error().text);
+}
+
+void Duels::count(const PlayerId& player, bool won) {
+    realm_.players.update(player, [&](PlayerRecord& record) {
+        ++record.duels_played;
+        if (won) ++record.duels_won;
+    });
+    const std::int64_t total = points(player) + (won ? falling::kDuelPoints : -falling::kDuelPoints);
+    realm_.store.put(kPointsTable, player, {{kPointsKey, std::max<std::int64_t>(total, 0)}});
+}
+
+void Duels::chat(Member& member, const std::string& text) {
+    Member* opponent = member.state<Duellist>().opponent.get();
+    if (!opponent) return;
+    // The game escapes the text itself.
+    const auto line =
+        Message::of(msg::kDuelChat, nameOf(member), platform::firstCharacters(text, falling::kLongestChatLine));
+    for (Member* each : {&member, opponent}) each->send(line);
+}
+
+void Duels::usePowerUp(Member& member, const std::string& code) {
+    const falling::PowerUpInfo* power_up = falling::findPowerUp(code);
+    if (!power_up || realm_.ledger.count(Account::of(member.player()), ItemCode(power_up->item)) < 1) return;
+    member.send(msg::kPowerUp, code);
+
+    auto& duellist = member.state<Duellist>();
+    if (power_up->kind != falling::PowerUp::kBombWave || !duellist.opponent || duellist.wave_shown) return;
+    duellist.wave_shown = true;
+    duellist.opponent->send(msg::kPowerUp, msg::kOpponentBombWave);
+}
+
+// Without its colours, since the game also shows it as plain text.
+std::string Duels::nameOf(const Member& member) const {
+    return platform::escapeHtml(plainName(realm_.players.find(member.player())->name.value_or("")));
+}
+
+}  // namespace quorvale::server
