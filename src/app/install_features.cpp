@@ -1,5 +1,6 @@
 #include "app/install_features.h"
 
+#include "games/install_games.h"
 #include "items/gifts/install_gifts.h"
 #include "items/install_items.h"
 #include "items/shops/install_shops.h"
@@ -35,6 +36,7 @@ void installFeatures(AppRoot& hub) {
     installCity(hub);
 
     // The games.
+    installGames(hub);
 }
 
 }  // namespace quorvale

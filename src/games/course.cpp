@@ -32,6 +32,11 @@ constexpr double kNearMissReach = 60;
 
 }  // namespace
 
+Course::Course(Mode mode, std::int32_t seed, CourseState state) : mode_(mode) {
+    spawn(seed);
+    state_ = std::move(state);
+}
+
 void Course::spawn(std::int32_t seed) {
     random_.emplace(seed);
     state_.player = {};
@@ -64,16 +69,12 @@ void Course::release(Side side) {
 
 void Course::use(PowerUp power_up) {
     switch (power_up) {
-        case PowerUp::kBombWave:
-            state_.bomb_wave = {state_.player.position(), 0};
-            break;
+        case PowerUp::kBombWave: state_.bomb_wave = {state_.player.position(), 0}; break;
         case PowerUp::kSlowMotion:
             state_.slow_motion = true;
             if (state_.slow_motion_left == 0) state_.slow_motion_left = CourseState::kSlowMotionFrames;
             break;
-        case PowerUp::kAdrenaline:
-            state_.adrenaline_left = kAdrenalineFrames;
-            break;
+        case PowerUp::kAdrenaline: state_.adrenaline_left = kAdrenalineFrames; break;
     }
 }
 

@@ -48,8 +48,10 @@ class Course {
 public:
     enum class Mode { kSingle, kDuel };
 
-    // A state to start from is for setting a scene; the game starts from an empty sky.
-    explicit Course(Mode mode, CourseState state = {}) : mode_(mode), state_(std::move(state)) {}
+    // An empty sky, until the first spawn.
+    explicit Course(Mode mode) : mode_(mode) {}
+    // A run that has just spawned into this state.
+    Course(Mode mode, std::int32_t seed, CourseState state);
 
     const CourseState& state() const { return state_; }
     bool started() const { return random_.has_value(); }

@@ -33,7 +33,7 @@ Dashboard::Dashboard(Stage& stage)
       adrenaline_overlay_(add()),
       score_(addCounter(0, "score", icon("down", theme::kSky))),
       coins_(addCounter(1, "coins", {"games/coin"})),
-      bonus_(addCounter(2, "bonus", icon("bolt", theme::kMint))),
+      bonus_(addCounter(2, "bonus", {"games/star", {theme::kMint}})),
       slow_motion_meter_(add<Box>(kMeterRect, kGlass)),
       slow_motion_bar_(slow_motion_meter_.add<Box>(kBarRect, BoxStyle{theme::kSky})) {
     setPointerEnabled(false);
@@ -102,7 +102,7 @@ void Tutorial::fadeOut() {
 SpectatorLabel::SpectatorLabel(Stage& stage, std::string_view name) : Node(stage) {
     const Grid halves{kSpectatorRect.grown(-4), 2, 1, 8};
     add<Box>(kSpectatorRect, kGlass);
-    add<TextField>(halves.cell(0), theme::kBody.colored(theme::kMuted).rightAligned(), "Watching you:");
+    add<TextField>(halves.cell(0), theme::kBody.colored(theme::kMuted).rightAligned(), "Spectator:");
     add<TextField>(halves.cell(1), theme::kStrong, name);
 }
 

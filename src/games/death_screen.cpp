@@ -18,7 +18,8 @@ constexpr Grid kButtons{{12, 176, 256, 32}, 2};
 constexpr int kFramesToScore = 16;
 constexpr int kFramesToButtons = 32;
 
-constexpr WindowLayout kHighscoreLayout{.title = "New highscore!", .size = {220, 204}, .centre = {300, 200}, .closable = false};
+constexpr WindowLayout kHighscoreLayout{
+    .title = "New highscore!", .size = {220, 204}, .centre = {300, 200}, .closable = false};
 constexpr Rect kTrophyGround{12, 44, 196, 112};
 constexpr Rect kTrophyRect{40, 46, 140, 70};
 constexpr Rect kHighscoreRect{20, 114, 180, 38};

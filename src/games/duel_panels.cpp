@@ -13,7 +13,8 @@ namespace {
 
 using platform::concat;
 
-constexpr WindowLayout kLoadingLayout{.title = "Get ready to jump!", .size = {320, 180}, .centre = {300, 165}, .closable = false};
+constexpr WindowLayout kLoadingLayout{
+    .title = "Get ready to jump!", .size = {320, 180}, .centre = {300, 165}, .closable = false};
 constexpr Grid kCorners{{12, 44, 296, 124}, 2, 1, 56};
 constexpr double kNameHeight = 26;
 constexpr double kPortraitScale = 1.35;
@@ -61,7 +62,8 @@ DuelResultPanel::DuelResultPanel(AppRoot& hub, const std::string& enemy_name, bo
     const std::int32_t matches_won = std::max(record.duels_won, won ? 1 : 0);
 
     body().add<Box>(kVerdictRect, theme::kWellBox);
-    body().add<Sprite>(won ? kTrophyRect : kHeadRect, Art{won ? "games/trophy" : "games/piece_head", {Figure::kOwnColor}});
+    body().add<Sprite>(won ? kTrophyRect : kHeadRect,
+                       Art{won ? "games/trophy" : "games/piece_head", {Figure::kOwnColor}});
     body().add<TextField>(kVerdictLineRect, theme::kStrong.sized(16),
                           concat(won ? "You defeated " : "You lost from ", first_word));
     body().add<TextField>(

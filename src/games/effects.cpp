@@ -14,9 +14,9 @@ struct PieceLook {
 };
 
 constexpr std::array kPieces{
-    PieceLook{"games/piece_pack", {-4, 2}, false},  PieceLook{"games/piece_limb", {-14, -4}, true},
-    PieceLook{"games/piece_limb", {14, -4}, true},  PieceLook{"games/piece_limb", {-10, 20}, true},
-    PieceLook{"games/piece_limb", {10, 20}, true},  PieceLook{"games/piece_head", {0, -12}, true},
+    PieceLook{"games/piece_pack", {-4, 2}, false}, PieceLook{"games/piece_limb", {-14, -4}, true},
+    PieceLook{"games/piece_limb", {14, -4}, true}, PieceLook{"games/piece_limb", {-10, 20}, true},
+    PieceLook{"games/piece_limb", {10, 20}, true}, PieceLook{"games/piece_head", {0, -12}, true},
 };
 constexpr Rect kPieceRect = Rect::centred({28, 28});
 constexpr std::array kStarSizes{9.0, 5.0, 7.0};

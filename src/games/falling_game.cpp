@@ -11,6 +11,7 @@
 #include "games/intro_flight.h"
 #include "games/power_up_slots.h"
 #include "games/sky.h"
+#include "platform/string_tools.h"
 
 namespace quorvale::falling {
 namespace {
@@ -80,7 +81,7 @@ void FallingGame::listenToCourse() {
     course_.warning_started.connect(*this, [&audio] { audio.play("alarm"); });
     course_.rocket_launched.connect(*this, [&audio] { audio.play("rocket"); });
     course_.near_missed.connect(*this, [this, &audio](Point where) {
-        effects_.addAt<Cheer>(where, "Close! +10", theme::kMint);
+        effects_.addAt<Cheer>(where, platform::concat("Close! +", kNearMissBonus), theme::kMint);
         audio.play("near_miss");
     });
     course_.coin_collected.connect(*this, [this, &audio] {

@@ -14,7 +14,11 @@ constexpr int kSymbolCount = kSymbols.size();
 constexpr std::array kStopFrames{30, 42, Reels::kSpinFrames};
 constexpr int kFramesPerRound = 12;
 
-constexpr BoxStyle kCabinet{.fill = theme::kCoral, .radius = 12, .outline = theme::kInk, .outline_width = 2, .fill_bottom = Color::rgb(0xD8483F)};
+constexpr BoxStyle kCabinet{.fill = theme::kCoral,
+                            .radius = 12,
+                            .outline = theme::kInk,
+                            .outline_width = 2,
+                            .fill_bottom = Color::rgb(0xD8483F)};
 constexpr Grid kWindows{{14, 20, 222, 76}, 3};
 constexpr double kSymbolSide = 46;
 constexpr double kSymbolPitch = 52;
@@ -88,7 +92,8 @@ void Reels::paint(platform::Painter& painter) const {
         }
         const Color dark = theme::kInk.faded(0.5);
         const Color clear = theme::kInk.faded(0);
-        painter.drawBox({inside.x, inside.y, inside.width, kShadeHeight}, {.fill = dark, .radius = 4, .fill_bottom = clear});
+        painter.drawBox({inside.x, inside.y, inside.width, kShadeHeight},
+                        {.fill = dark, .radius = 4, .fill_bottom = clear});
         painter.drawBox({inside.x, inside.bottom() - kShadeHeight, inside.width, kShadeHeight},
                         {.fill = clear, .radius = 4, .fill_bottom = dark});
         painter.pop();

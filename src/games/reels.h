@@ -36,7 +36,7 @@ private:
     void light(Color color);
     double positionOf(std::size_t reel) const;
 
-    std::array<Reel, 3> reels_{};
+    std::array<Reel, 3> reels_{{{0, 1}, {0, 0}, {0, 2}}};
     int frame_ = kSpinFrames;
     Color light_ = theme::kSun;
     Owner spinning_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "common/messages/games.h"
 #include "common/tables.h"
@@ -18,7 +17,8 @@ namespace {
 
 using platform::concat;
 
-constexpr WindowLayout kLayout{.title = "Risky Reels", .size = {400, 290}, .centre = {300, 215}, .scale = 0.7, .modal = false};
+constexpr WindowLayout kLayout{
+    .title = "Risky Reels", .size = {400, 290}, .centre = {300, 215}, .scale = 0.7, .modal = false};
 constexpr Point kReelsCorner{12, 44};
 constexpr Rect kWinnersRect{268, 44, 120, 116};
 constexpr Rect kWinnersTitleRect{276, 47, 104, 18};
@@ -113,7 +113,8 @@ void SlotMachine::showWinners(const ReelsWinnersRecord& record) {
         if (!winner) continue;
         const Rect row = kWinnerRows.cell(rows++);
         const Rect portrait = Rect::centred({kPortraitSide, kPortraitSide}, {row.x + row.height / 2, row.centre().y});
-        const Grid lines{Rect::between({portrait.right() + 4, portrait.y}, {row.right() - 2, portrait.bottom()}), 1, 2, 0};
+        const Grid lines{Rect::between({portrait.right() + 4, portrait.y}, {row.right() - 2, portrait.bottom()}), 1, 2,
+                         0};
         winners_.add<Box>(row, theme::kRowBox);
         winners_.add<ProfilePicture>(portrait, hub_.config.graph_url).loadPic(winner->id);
         winners_.add<TextField>(lines.cell(0), theme::kBody.bolded()).setHtml(winner->name);

@@ -38,7 +38,10 @@
 #include "server/lobby/lottery.h"
 
 // The mini-game room.
+#include "server/lobby/casino.h"
 #include "server/minigame/avatars.h"
+#include "server/minigame/duels.h"
+#include "server/minigame/run_totals.h"
 
 // The marketplace.
 #include "server/lobby/trade_log_reading.h"
@@ -90,6 +93,9 @@ void installRules(Realm& realm) {
     realm.install<Lottery>();
 
     // The mini-game room.
+    realm.install<Duels>();
+    realm.install<RunTotals>();
+    realm.install<Casino>();
     realm.install<Avatars>();
 
     // The marketplace.

@@ -8,11 +8,11 @@ namespace quorvale::msg {
 // Both ways: the game asks, and the server says that it is so.
 inline constexpr Word kSearchDuel = "sls";
 inline constexpr Word kStopSearch = "sle";
-inline constexpr Word kPowerUp = "pu";      // (code)
-inline constexpr Word kDuelChat = "cmp";    // (text); from the server: (name, text)
-inline constexpr Word kDuelUpdate = "ump";  // An envelope, relayed to the opponent:
-inline constexpr Word kDuelPosition = "pos";     // (x int)
-inline constexpr Word kDiedByBox = "die";        // (box index int)
+inline constexpr Word kPowerUp = "pu";        // (code)
+inline constexpr Word kDuelChat = "cmp";      // (text); from the server: (name, text)
+inline constexpr Word kDuelUpdate = "ump";    // An envelope, relayed to the opponent:
+inline constexpr Word kDuelPosition = "pos";  // (x int)
+inline constexpr Word kDiedByBox = "die";     // (box index int)
 inline constexpr Word kDiedByRocket = "dieR";
 inline constexpr Word kOpponentLeft = "leave";  // Only from the server.
 
