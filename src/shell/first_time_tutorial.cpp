@@ -43,7 +43,8 @@ constexpr auto kPages = std::to_array<Page>({
      "under More.",
      BottomBar::kButtonsRect, "Next"},
     {"Open your boxes",
-     "Got a box? Turn on Open my boxes in Settings, then leave and join a lobby: you will be asked about each one.",
+     "Your first chests come next! To open a box that you have kept, turn on Open my boxes in Settings, then join a "
+     "lobby.",
      TopBar::kSettingsRect, "Finish"},
 });
 

@@ -35,6 +35,19 @@ TEST(Boxes, ABoughtChestIsOfferedAndOpensIntoSomethingToWear) {
     EXPECT_THAT(ann.hub.records.vault().items, SizeIs(1));
 }
 
+TEST(Boxes, ANewcomersChestsAreOfferedAfterTheTutorial) {
+    World world;
+    Player& ann = world.playerInLobby({.items = {{"randomchest", 2}}, .tutorial_done = false});
+    for (const char* button : {"Get started", "Next", "Next", "Next", "Finish"}) ann.tap(button);
+    for (const int left : {1, 0}) {
+        ann.tap("Unpack");
+        ann.settle();
+        ann.tap("Great!");
+        EXPECT_EQ(ann.count("randomchest"), left);
+    }
+    EXPECT_THAT(ann.all<BoxDialog>(), IsEmpty());
+}
+
 TEST(Boxes, HeldOnesAreAskedForAtALobbyJoinWhileTheSwitchIsOn) {
     ScriptedGame game({.items = {{"zset", 1}, {"animestarterpack", 1}, {"legacymix", 1}}});
     const auto asked_at_join = [&] {

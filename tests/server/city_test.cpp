@@ -9,7 +9,6 @@ namespace {
 using platform::Message;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr RoomType kCity = RoomType::kCity;
 
@@ -75,8 +74,8 @@ TEST(CityRules, KeepAPlayerToTheTilesAndDoorsOfTheirMap) {
 TEST(CityRules, SellAPropertyOnceAtTheLobbysPrice) {
     TestServer server;
     Bot ann(server, {.green_cash = 650'000});
-    const auto buy = [&](std::uint32_t design) {
-        ann.send(kCity, "buy", "yes", design);
+    const auto buy = [&](std::uint32_t design, std::string_view answer = "yes") {
+        ann.send(kCity, "buy", answer, design);
         return std::get<std::string>(take(ann).back().args.at(0));
     };
     ASSERT_TRUE(ann.join(kCity, "none"));
@@ -84,8 +83,7 @@ TEST(CityRules, SellAPropertyOnceAtTheLobbysPrice) {
     ann.leave(kCity);
 
     ASSERT_TRUE(ann.join(kCity, "dealer"));
-    ann.send(kCity, "buy", "no", 3U);
-    EXPECT_THAT(ann.received.ofType("alert"), IsEmpty());
+    EXPECT_THAT(buy(3, "no"), HasSubstr("paid nothing"));
     EXPECT_THAT(buy(5), HasSubstr("not for sale"));
     EXPECT_THAT(buy(3), HasSubstr("now yours"));
     EXPECT_THAT(buy(3), HasSubstr("already own"));

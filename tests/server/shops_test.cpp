@@ -125,6 +125,11 @@ TEST(ShopRules, GiftsAndScratchCardsPayOnceForEachOffer) {
     };
     ann.enterLobby();
     server.realm().rule<server::ScratchCards>().offer(ann.id());
+
+    ann.dropConnection();
+    ann.received.clear();
+    ann.enterLobby();
+    EXPECT_THAT(ann.received.ofType(msg::kScratchCardOffered), SizeIs(1));
     EXPECT_TRUE(pays(msg::kChooseGift, "items"));
 
     server.restart();

@@ -29,6 +29,7 @@ TEST(ShellJourney, LeadsFromTheFirstLoginToALobbyOutAndInAgainAndBackTheNextDay)
 
     EXPECT_TRUE(mira.sees("Mira, Its your first time playing quorvale"));
     for (const char* button : {"Get started", "Next", "Next", "Next", "Finish"}) mira.tap(button);
+    skipGreetings(mira);
     EXPECT_TRUE(mira.record().tutorial_done);
     EXPECT_TRUE(mira.has("Your ID: " + mira.id()));
     EXPECT_EQ(mira.textIn(mira.find("coins")), platform::concat(mira.coins(), '\n'));

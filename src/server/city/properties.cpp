@@ -17,7 +17,7 @@ Properties::Properties(Realm& realm) : realm_(realm) {
 }
 
 void Properties::buy(Member& member, const std::string& answer, std::uint32_t design_id) {
-    if (answer != "yes") return;
+    if (answer != msg::kYes) return member.send(msg::kCityAlert, "Perhaps another time. You have paid nothing.");
     const std::string& lobby_key = member.room().lobbyKey();
     const auto bought = realm_.transact([&] {
         const auto price = propertyPriceIn(lobby_key);

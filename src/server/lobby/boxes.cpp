@@ -2,6 +2,7 @@
 
 #include "common/messages/shops.h"
 #include "platform/json.h"
+#include "server/lobby/tutorial.h"
 #include "server/prizes.h"
 
 namespace quorvale::server {
@@ -9,11 +10,13 @@ namespace {
 
 // The box is opened at once, but it rattles for this long before the player learns what was in it.
 constexpr platform::Duration kSuspense = 1s;
+constexpr std::int64_t kMostOffersOfAKind = 3;
 
 }  // namespace
 
 Boxes::Boxes(Realm& realm) : realm_(realm) {
     realm.lobby.routes.on(msg::kAskForBox, *this, &Boxes::offer);
+    realm.rule<Tutorial>().finished.connect(*this, [this](Member& member) { offerAllHeld(member); });
     for (const BoxKind& kind : kBoxKinds) {
         realm.lobby.routes.on(kind.open_request, *this, [this, &kind](Member& member) { open(member, kind); });
     }
@@ -23,6 +26,17 @@ Boxes::Boxes(Realm& realm) : realm_(realm) {
 void Boxes::offer(Member& member, const std::string& word) {
     const BoxKind* kind = findBoxKind(word);
     if (kind && holds(member.player(), *kind)) member.send(msg::kBoxOffered, word);
+}
+
+// The inventory lists no box, so a newcomer would never find those of the starter kit.
+void Boxes::offerAllHeld(Member& member) {
+    for (const BoxKind& kind : kBoxKinds) {
+        if (!holds(member.player(), kind)) continue;
+        const std::int64_t held = realm_.ledger.count(Account::of(member.player()), ItemCode(kind.item));
+        for (std::int64_t box = 0; box < std::min(held, kMostOffersOfAKind); ++box) {
+            member.send(msg::kBoxOffered, kind.word);
+        }
+    }
 }
 
 void Boxes::open(Member& member, const BoxKind& kind) {

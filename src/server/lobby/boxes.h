@@ -12,6 +12,7 @@ public:
 
 private:
     void offer(Member& member, const std::string& word);
+    void offerAllHeld(Member& member);
     void open(Member& member, const BoxKind& kind);
     bool holds(const PlayerId& player, const BoxKind& kind) const;
 

@@ -20,7 +20,11 @@ DailyGifts::DailyGifts(Realm& realm) : realm_(realm) {
 
 void DailyGifts::offer(Member& member) {
     const std::int64_t today = realm_.clock.unixTime() / kSecondsPerDay;
-    if (platform::integerField(lastOffer(member.player()), "day") >= today) return;
+    const platform::Json last = lastOffer(member.player());
+    if (platform::integerField(last, "day") >= today) {
+        if (platform::boolField(last, "open") == true) member.send(msg::kGiftOffered);
+        return;
+    }
     const auto noted = realm_.transact([&] {
         realm_.store.put(kOffersTable, member.player(), {{"day", today}, {"open", true}});
     });

@@ -4,7 +4,7 @@
 
 namespace quorvale::server {
 
-// In the first lobby of each day (UTC) a player may choose a gift.
+// A player may choose one gift a day (UTC). Every lobby offers it until it is taken.
 class DailyGifts : public platform::Owner {
 public:
     explicit DailyGifts(Realm& realm);

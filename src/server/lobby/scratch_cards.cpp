@@ -14,6 +14,9 @@ constexpr std::string_view kCardsTable = "scratch_cards";
 
 ScratchCards::ScratchCards(Realm& realm) : realm_(realm) {
     realm.lobby.routes.on(msg::kClaimScratchPrize, *this, &ScratchCards::claim);
+    realm.lobby.routes.on(msg::kStart, *this, [this](Member& member) {
+        if (openCards(member.player()) > 0) member.send(msg::kScratchCardOffered);
+    });
 }
 
 void ScratchCards::offer(const PlayerId& player) {

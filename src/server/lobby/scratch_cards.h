@@ -4,7 +4,7 @@
 
 namespace quorvale::server {
 
-// A scratch card pays one of three prizes, once.
+// A scratch card pays one of three prizes, once. One that was put aside is shown again in the next lobby.
 class ScratchCards : public platform::Owner {
 public:
     explicit ScratchCards(Realm& realm);

@@ -8,6 +8,9 @@ namespace quorvale::server {
 class Tutorial : public platform::Owner {
 public:
     explicit Tutorial(Realm& realm);
+
+    // Once in a player's life.
+    platform::Signal<Member&> finished;
 };
 
 }  // namespace quorvale::server
