@@ -13,6 +13,8 @@ namespace quorvale::platform {
 namespace {
 
 constexpr double kMostSmoothedAtLowQuality = 100'000;  // In pixels.
+constexpr double kMostDrawnInBands = 100'000;
+constexpr int kBandRows = 90;
 constexpr double kFarthestPixel = 1e6;
 constexpr double kRoundingNoise = 0.01;
 constexpr double kScaleSteps = 4096;  // Scales closer than one of these share their pictures.
@@ -34,6 +36,20 @@ int nearestPixel(double position) {
     if (!(std::abs(position) < kFarthestPixel))
         return static_cast<int>(position < 0 ? -kFarthestPixel : kFarthestPixel);
     return static_cast<int>(std::floor(position + 0.5 + kRoundingNoise));
+}
+
+// Such a picture shows no steps at its edges when it is turned.
+bool hasClearRim(const QImage& picture) {
+    const int last_row = picture.height() - 1;
+    const int last_column = picture.width() - 1;
+    for (int y = 0; y <= last_row; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const int step = y == 0 || y == last_row ? 1 : std::max(last_column, 1);
+        for (int x = 0; x <= last_column; x += step) {
+            if (row[x] != 0) return false;
+        }
+    }
+    return true;
 }
 
 double wholePixels(double length) {
@@ -116,14 +132,32 @@ void QtPainter::prepare(const Transform& transform) {
     painter_.setOpacity(state().alpha);
 }
 
+// Qt hands anything of 96 rows or more to its pool of threads, and waking those costs more than a small picture does.
+void QtPainter::drawInBands(const QImage& picture, const Transform& to_pixels) {
+    const Rect extent = to_pixels.map(Rect{0, 0, 1.0 * picture.width(), 1.0 * picture.height()});
+    const QRect area = nearestPixels(extent.grown(1)) & state().clip;
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        painter_.resetTransform();
+        painter_.setClipRect(applied_clip_ = QRect(area.left(), top, area.width(), kBandRows) & area);
+        painter_.setTransform(toQt(to_pixels));
+        painter_.drawImage(0, 0, picture);
+    }
+}
+
 void QtPainter::drawResampled(const QImage& picture, const Transform& to_pixels) {
     prepare(to_pixels);
     // The eye forgives rough pixels in something large that is growing or shrinking.
     const bool is_rough = state().approximate && quality_ == Quality::kLow &&
                           picture.width() * picture.height() > kMostSmoothedAtLowQuality;
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, !is_rough);
-    painter_.setRenderHint(QPainter::Antialiasing, !isUpright(to_pixels));
-    painter_.drawImage(0, 0, picture);
+    const bool is_small = picture.width() * picture.height() <= kMostDrawnInBands;
+    const bool is_plain = isUpright(to_pixels) || (is_small && hasClearRim(picture));
+    painter_.setRenderHint(QPainter::Antialiasing, !is_plain);
+    if (is_plain && is_small) {
+        drawInBands(picture, to_pixels);
+    } else {
+        painter_.drawImage(0, 0, picture);
+    }
     painter_.setRenderHints(kSmooth);
 }
 

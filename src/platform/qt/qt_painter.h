@@ -53,6 +53,7 @@ private:
     bool reaches(const Rect& rect);
     Point pictureScale();
     void prepare(const Transform& transform);
+    void drawInBands(const QImage& picture, const Transform& to_pixels);
     void drawResampled(const QImage& picture, const Transform& to_pixels);
 
     // Returns false, and draws nothing, if the picture would be too large to keep.
