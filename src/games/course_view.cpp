@@ -15,7 +15,7 @@ using platform::Transform;
 constexpr Rect kBoxRect = Rect::centred({Obstacle::kSide, Obstacle::kSide});
 constexpr Rect kCrateRect = Rect::centred({130 * BonusCrate::kScale, 170 * BonusCrate::kScale});
 constexpr Rect kRocketRect{-24, -44, 48, 120};
-constexpr Rect kSmokeRect = Rect::centred({116, 116});
+constexpr Rect kSmokeRect = Rect::centred({104, 104});
 constexpr std::array kCoinWidths{28.0, 24.0, 15.0, 6.0, 15.0, 24.0};
 constexpr double kCoinHeight = 28;
 constexpr Rect kWarningRect{-25, 394, 50, 50};

@@ -29,6 +29,11 @@ constexpr double kBigBang = 150;
 // By PowerUp.
 constexpr std::array kPowerUpSounds{"bang", "slow_motion", "adrenaline"};
 
+// The game covers it, so it need be neither painted nor typed into.
+Node& mainScreenOf(const AppRoot& hub) {
+    return *hub.layers.backdrop.parent();
+}
+
 std::optional<Side> sideOf(const KeyEvent& key) {
     if (key.key == Key::kRight || key.isLetter('D')) return Side::kRight;
     if (key.key == Key::kLeft || key.isLetter('A')) return Side::kLeft;
@@ -54,7 +59,7 @@ FallingGame::FallingGame(AppRoot& hub, std::optional<Duel> duel)
       slots_(add<PowerUpSlots>(hub)) {
     stage().frames.setRate(kFrameRate);
     hub.settings.updateInterface(Settings::Interface::kJoin);
-    stage().input.setFocus(nullptr);
+    mainScreenOf(hub).hide();
     listenToCourse();
     slots_.slot_tapped.connect(*this, [this](PowerUp power_up) { requestPowerUp(power_up); });
     plane_.jumped.connect(*this, [this] { onPlayerSpawn(); });
@@ -72,6 +77,7 @@ void FallingGame::close() {
     tilt_.reset();
     controls_.cancelAll();
     stage().frames.setRate(platform::FrameClock::kNormalRate);
+    mainScreenOf(hub_).setVisible(hub_.screen() == Screen::kMain);
     hub_.settings.updateInterface(Settings::Interface::kLeave);
     remove();
 }

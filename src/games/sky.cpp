@@ -14,8 +14,9 @@ constexpr Rect kWrapArea = kCanvas.grown(70);
 constexpr double kHazeWidthPerNearness = 1500;
 constexpr double kHazeAlpha = 0.4;
 constexpr double kWindLengthPerSpeed = 2.4;
-constexpr double kWindThickness = 1;
-constexpr BoxStyle kWindStyle{platform::kWhite.faded(0.55)};
+constexpr double kWindThickness = 1.5;
+// With round ends a line is a kept picture, which is cheaper to blend than a fill.
+constexpr BoxStyle kWindStyle{platform::kWhite.faded(0.55), kWindThickness / 2};
 
 double wrapped(double value, double from, double span) {
     return value - span * std::floor((value - from) / span);
@@ -62,8 +63,8 @@ void Sky::paint(platform::Painter& painter) const {
     }
     painter.pop();
 
-    const Size line{kWindThickness + std::abs(speed_.x) * kWindLengthPerSpeed,
-                    kWindThickness + std::abs(speed_.y) * kWindLengthPerSpeed};
+    const Size line{kWindThickness + std::round(std::abs(speed_.x)) * kWindLengthPerSpeed,
+                    kWindThickness + std::round(std::abs(speed_.y)) * kWindLengthPerSpeed};
     for (const Drifter& gust : wind_) painter.drawBox(Rect::centred(line, gust.position), kWindStyle);
 }
 

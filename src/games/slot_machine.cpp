@@ -61,6 +61,7 @@ SlotMachine::SlotMachine(AppRoot& hub)
       outcome_(body().add<Box>(kDeskRect, theme::kRowBox)) {
     addBettingControls();
     reels_.stopped.connect(*this, [this] { showOutcome(); });
+    hub.events.screen_changed.connect(*this, [this](Screen) { remove(); });
     showWinners({});
     showBet();
     startBetting();
