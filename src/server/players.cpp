@@ -4,6 +4,7 @@
 #include "platform/string_tools.h"
 #include "server/database.h"
 #include "server/ledger.h"
+#include "server/single_spaced.h"
 #include "server/store.h"
 
 namespace quorvale::server {
@@ -22,9 +23,7 @@ constexpr std::pair<std::int64_t PlayerRecord::*, Currency> kBalances[] = {
 
 // Names that read the same have the same key; blanks count as HTML shows them.
 std::string keyOf(std::string_view plain_name) {
-    std::vector<std::string> words = platform::split(platform::lowerCase(plain_name), ' ');
-    std::erase(words, "");
-    return platform::join(words, " ");
+    return singleSpaced(platform::lowerCase(plain_name));
 }
 
 // "" for a player without a name, who is in no index.

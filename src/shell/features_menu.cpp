@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/rename_rules.h"
 #include "common/widgets/layout.h"
 #include "shell/picture_tile.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr WindowLayout kLayout{.title = "More to do", .size = {468, 308}};
 constexpr Grid kTiles{{12, 44, 444, 252}, 5, 3};
 
-constexpr std::string_view kRenameItem = "rename";
 
 struct Entry {
     std::string_view caption;

@@ -1,0 +1,83 @@
+#include "server/lobby/play_time.h"
+
+#include "platform/json.h"
+#include "platform/log.h"
+#include "server/best_players.h"
+
+namespace quorvale::server {
+namespace {
+
+constexpr std::string_view kSecondsTable = "play_time";
+constexpr std::string_view kWeekTable = "play_time_week";
+constexpr std::string_view kWeekEndKey = "ends";
+constexpr std::int64_t kWeek = 7 * 24 * 60 * 60;
+
+struct Stay {
+    std::int64_t counted_until = 0;
+};
+
+std::int64_t numberAt(const Store& store, std::string_view table, std::string_view key) {
+    return store.get(table, key).value_or(0).get<std::int64_t>();
+}
+
+}  // namespace
+
+PlayTime::PlayTime(Realm& realm) : realm_(realm) {
+    realm.lobby.joined.connect(*this, [this](Member& member) {
+        member.state<Stay>().counted_until = realm_.clock.unixTime();
+        turnWeek();
+    });
+    realm.lobby.left.connect(*this, [this](Member& member) {
+        // What it stayed beyond the week's end goes into the next one.
+        count(member, numberAt(realm_.store, kWeekTable, kWeekEndKey));
+        turnWeek();
+        count(member, realm_.clock.unixTime());
+    });
+}
+
+void PlayTime::catchUp() {
+    turnWeek();
+    for (Room* room : realm_.lobby.all()) {
+        for (Member* member : room->members()) count(*member, realm_.clock.unixTime());
+    }
+}
+
+std::int64_t PlayTime::secondsOf(const PlayerId& player) const {
+    return numberAt(realm_.store, kSecondsTable, player);
+}
+
+void PlayTime::count(Member& member, std::int64_t until) {
+    std::int64_t& counted_until = member.state<Stay>().counted_until;
+    const std::int64_t seconds = std::min(until, realm_.clock.unixTime()) - counted_until;
+    if (seconds <= 0) return;
+    const PlayerId& player = member.player();
+    if (realm_.transact([&] { realm_.store.put(kSecondsTable, player, secondsOf(player) + seconds); })) {
+        counted_until += seconds;
+    }
+}
+
+void PlayTime::turnWeek() {
+    const std::int64_t ends = numberAt(realm_.store, kWeekTable, kWeekEndKey);
+    if (realm_.clock.unixTime() < ends) return;
+    const auto turned = realm_.transact([&] {
+        for (Room* room : realm_.lobby.all()) {
+            for (Member* member : room->members()) count(*member, ends);
+        }
+        payRewards();
+        for (const PlayerId& player : realm_.store.keys(kSecondsTable)) realm_.store.erase(kSecondsTable, player);
+        realm_.store.put(kWeekTable, kWeekEndKey, realm_.clock.unixTime() + kWeek);
+    });
+    if (!turned) platform::logWarning("the week of play time could not be ended");
+}
+
+void PlayTime::payRewards() {
+    const auto rewards = ConfigRecord::parse(realm_.data("config")).leaderboard_rewards;
+    const auto best = bestPlayers(realm_, rewards.size(), [this](const PlayerId& id) { return secondsOf(id); });
+    for (std::size_t place = 0; place < best.size(); ++place) {
+        const PlayerId& winner = best[place].player.id;
+        realm_.ledger.move(Account::mint("play time"), Account::of(winner), rewards[place].item, rewards[place].amount);
+        realm_.store.afterCommit([this, winner] { realm_.refresh(winner); });
+    }
+}
+
+}  // namespace quorvale::server
