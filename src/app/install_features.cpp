@@ -4,6 +4,7 @@
 #include "items/gifts/install_gifts.h"
 #include "items/install_items.h"
 #include "items/shops/install_shops.h"
+#include "lobby/community/install_standing.h"
 #include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
 #include "trade/install_auctions.h"
@@ -25,6 +26,7 @@ void installFeatures(AppRoot& hub) {
     // The community: events, achievements and invitations.
 
     // The community: cards, guilds, polls and ranks.
+    installStanding(hub);
 
     // Trade: offers and their log.
     installOffers(hub);

@@ -31,13 +31,13 @@ bool isPlainWebLink(std::string_view tag) {
 
 }  // namespace
 
-std::string chatLineOf(const PlayerRecord& sender, std::string_view typed) {
+std::string chatLineOf(const PlayerRecord& sender, std::string_view typed, std::string_view tag_html) {
     const bool staff = isStaff(sender.role);
     std::string text = platform::firstCharacters(typed, staff ? kLongestStaffLine : chat::kLongestLine);
     // A line break would let a player pass off a line as somebody else's.
     std::ranges::replace_if(
         text, [](unsigned char c) { return c < ' '; }, ' ');
-    return platform::concat("<p><a href='event:", sender.id, "'><font color='", kNameColor, "'><b>",
+    return platform::concat("<p>", tag_html, "<a href='event:", sender.id, "'><font color='", kNameColor, "'><b>",
                             sender.name.value_or(std::string(kUnregisteredName)), "</b></font></a><font color='",
                             staff ? kStaffColor : kPlayerColor, "'>: ", platform::escapeHtml(text), "</font></p>");
 }

@@ -32,6 +32,16 @@
 
 // The community.
 
+// Cards, guilds and ranks.
+#include "server/guild_book.h"
+#include "server/lobby/guild_invitations.h"
+#include "server/lobby/guilds.h"
+#include "server/lobby/leaderboards.h"
+#include "server/lobby/play_time.h"
+#include "server/lobby/player_cards.h"
+#include "server/lobby/ranks.h"
+#include "server/lobby/renaming.h"
+
 // Auctions and the lottery.
 #include "server/lobby/auctions.h"
 #include "server/lobby/coin_gifts.h"
@@ -86,6 +96,16 @@ void installRules(Realm& realm) {
     realm.install<GiftCodes>();
 
     // The community.
+
+    // Cards, guilds and ranks.
+    realm.install<PlayerCards>();
+    realm.install<GuildBook>();
+    realm.install<Guilds>();
+    realm.install<GuildInvitations>();
+    realm.install<PlayTime>();
+    realm.install<Leaderboards>();
+    realm.install<Ranks>();
+    realm.install<Renaming>();
 
     // Auctions and the lottery.
     realm.install<CoinGifts>();

@@ -72,10 +72,10 @@ void GuildWindow::draw() {
         case Page::kHome: return drawHome();
         case Page::kVerification: return drawVerification();
         case Page::kShop:
-            return addNotice(body(), kNoticePicture, {"items/crate", {theme::kSun, theme::kCoral}}, "Guild shop",
+            return addNotice(body(), kNoticePicture, paintedIn("items/crate", theme::kSun, theme::kCoral), "Guild shop",
                              "There is nothing in the shop.");
         case Page::kServices:
-            return addNotice(body(), kNoticePicture, {"items/book", {theme::kSky, theme::kSun}}, "Guild services",
+            return addNotice(body(), kNoticePicture, paintedIn("items/book", theme::kSky, theme::kSun), "Guild services",
                              "There is nothing among the services.");
         case Page::kAuction:
             title().setText("Guild auction");
@@ -129,15 +129,15 @@ void GuildWindow::drawHome() {
         Page page;
     };
     std::vector<Door> doors{
-        {"Members", {"items/flag", {theme::kRare, theme::kSun}}, Page::kMembers},
-        {"Auction", {"items/hammer", {theme::kSun, theme::kCoral}}, Page::kAuction},
-        {"Shop", {"items/crate", {theme::kSun, theme::kCoral}}, Page::kShop},
-        {"Services", {"items/book", {theme::kSky, theme::kSun}}, Page::kServices},
+        {"Members", paintedIn("items/flag", theme::kRare, theme::kSun), Page::kMembers},
+        {"Auction", paintedIn("items/hammer", theme::kSun, theme::kCoral), Page::kAuction},
+        {"Shop", paintedIn("items/crate", theme::kSun, theme::kCoral), Page::kShop},
+        {"Services", paintedIn("items/book", theme::kSky, theme::kSun), Page::kServices},
     };
     if (!player_.verified) doors.push_back({"Get verified", {"community/seal", {theme::kSky}}, Page::kVerification});
     const Grid tiles{kTilesRect, static_cast<int>(doors.size())};
     for (std::size_t i = 0; i < doors.size(); ++i) {
-        page.add<PictureTile>(tiles.cell(i), doors[i].art, doors[i].caption, [this, to = doors[i].page] { enter(to); });
+        addPictureTile(page, tiles.cell(i), doors[i].art, doors[i].caption, [this, to = doors[i].page] { enter(to); });
     }
 
     page.add<Button>(kLeaveRect, "Leave guild").onTap([this] {

@@ -6,6 +6,7 @@
 #include "common/widgets/tabs.h"
 #include "platform/string_tools.h"
 #include "shell/app_root.h"
+#include "shell/picture_tile.h"
 
 namespace quorvale {
 namespace {
@@ -49,7 +50,7 @@ constexpr double kRewardSide = 21;
 constexpr Color kMedals[] = {theme::kSun, Color::rgb(0xD5D9F2), Color::rgb(0xF0A868)};
 
 Art artOf(const Board& board) {
-    return {board.art, {board.color, theme::kSun}};
+    return paintedIn(board.art, board.color, theme::kSun);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/json.h"
 #include "platform/string_tools.h"
 #include "shell/app_root.h"
+#include "shell/picture_tile.h"
 
 namespace quorvale {
 namespace {
@@ -91,7 +92,7 @@ void RankWindow::showLadder(const PlayerRecord& player) {
     if (next) {
         showOffer(*next);
     } else {
-        body().add<Sprite>(kTrophyRect, Art{"items/trophy", {theme::kSun, theme::kCoral}});
+        body().add<Sprite>(kTrophyRect, paintedIn("items/trophy", theme::kSun, theme::kCoral));
         body().add<TextField>(kAllOwnedRect, theme::kHeading.centred().block(), "You own every rank!");
     }
 

@@ -3,6 +3,7 @@
 #include "common/chat_rules.h"
 #include "common/messages/lobby.h"
 #include "server/chat_lines.h"
+#include "server/guild_book.h"
 
 namespace quorvale::server {
 namespace {
@@ -29,7 +30,7 @@ void PublicChat::say(Member& member, Unread /*claimed_name*/, const std::string&
     if (line == kToolsLine && isStaff(sender.role)) return member.send(msg::kOpenTools);
     if (!isModerator(sender.role) && !lines_.take(realm_.clock.now(), sender.id)) return;
 
-    member.room().broadcast(msg::kChat, chatLineOf(sender, line));
+    member.room().broadcast(msg::kChat, chatLineOf(sender, line, realm_.rule<GuildBook>().chatTagOf(sender.id)));
     if (const chat::Smiley* smiley = chat::findSmiley(line)) {
         const bool by_emoji = smiley == &chat::kSmileys.front() && sender.emoji;
         member.room().broadcast(msg::kSmiley, sender.id, by_emoji ? *sender.emoji : line);
