@@ -3,7 +3,7 @@
 namespace quorvale {
 namespace {
 
-constexpr Rect kRect = Rect::centred({52, 18});
+constexpr Rect kRect = Rect::centred({62, 20});
 constexpr double kStartScale = 0.5;
 constexpr Duration kFadeTime = 1s;
 constexpr Duration kShownTime = 2s;

@@ -76,7 +76,7 @@ void GuildWindow::draw() {
                              "There is nothing in the shop.");
         case Page::kServices:
             return addNotice(body(), kNoticePicture, paintedIn("items/book", theme::kSky, theme::kSun), "Guild services",
-                             "There is nothing among the services.");
+                             "There are no services on offer.");
         case Page::kAuction:
             title().setText("Guild auction");
             body().add<Box>(kPageRect, theme::kRowBox);

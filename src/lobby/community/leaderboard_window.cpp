@@ -33,18 +33,18 @@ constexpr Board kBoards[] = {
 };
 
 constexpr WindowLayout kLayout{.title = "Top 10", .size = {520, 370}, .scale = 0.8};
-constexpr Rect kTabsRect{12, 44, 496, 28};
-constexpr Grid kTabIcons{{12, 44, 496, 28}, std::size(kBoards), 1, 3};
-constexpr Rect kTabIconRect{-3, -8, 19, 19};
+constexpr Rect kTabsRect{12, 52, 496, 32};
+constexpr Grid kTabIcons{kTabsRect, std::size(kBoards), 1, 3};
+constexpr Rect kTabIconRect{29, -13, 22, 22};
 constexpr Rect kAboutRect{110, 9, 362, 25};
-constexpr Point kHeaderCorner{12, 74};
-constexpr Grid kRows{{12, 97, 496, 261}, 1, kLeaderboardPlaces, 3};
+constexpr Point kHeaderCorner{14, 84};
+constexpr Grid kRows{{14, 106, 492, 252}, 1, kLeaderboardPlaces, 2};
 // Within a row, and the header.
 constexpr Rect kRankRect{5, 2.5, 30, 18.5};
 constexpr Rect kNameRect{46, 0, 260, 23};
 constexpr Rect kScoreRect{310, 0, 124, 23};
 constexpr Rect kMarkRect{442, 2, 19, 19};
-constexpr Rect kRewardAmountRect{465, 0, 30, 23};
+constexpr Rect kRewardAmountRect{465, 0, 26, 23};
 constexpr double kRewardSide = 21;
 
 constexpr Color kMedals[] = {theme::kSun, Color::rgb(0xD5D9F2), Color::rgb(0xF0A868)};

@@ -37,9 +37,8 @@ PlayTime::PlayTime(Realm& realm) : realm_(realm) {
 
 void PlayTime::catchUp() {
     turnWeek();
-    for (Room* room : realm_.lobby.all()) {
-        for (Member* member : room->members()) count(*member, realm_.clock.unixTime());
-    }
+    // One commit, however full the lobbies are.
+    if (!realm_.transact([this] { countAll(realm_.clock.unixTime()); })) platform::logWarning("play time was lost");
 }
 
 std::int64_t PlayTime::secondsOf(const PlayerId& player) const {
@@ -56,13 +55,17 @@ void PlayTime::count(Member& member, std::int64_t until) {
     }
 }
 
+void PlayTime::countAll(std::int64_t until) {
+    for (Room* room : realm_.lobby.all()) {
+        for (Member* member : room->members()) count(*member, until);
+    }
+}
+
 void PlayTime::turnWeek() {
     const std::int64_t ends = numberAt(realm_.store, kWeekTable, kWeekEndKey);
     if (realm_.clock.unixTime() < ends) return;
     const auto turned = realm_.transact([&] {
-        for (Room* room : realm_.lobby.all()) {
-            for (Member* member : room->members()) count(*member, ends);
-        }
+        countAll(ends);
         payRewards();
         for (const PlayerId& player : realm_.store.keys(kSecondsTable)) realm_.store.erase(kSecondsTable, player);
         realm_.store.put(kWeekTable, kWeekEndKey, realm_.clock.unixTime() + kWeek);

@@ -17,6 +17,7 @@ public:
 
 private:
     void count(Member& member, std::int64_t until);
+    void countAll(std::int64_t until);
     void turnWeek();
     void payRewards();
 

@@ -1,7 +1,9 @@
 #include "server/lobby/ranks.h"
 
+#include "common/catalogue.h"
 #include "common/messages/standing.h"
 #include "common/rank_ladder.h"
+#include "platform/string_tools.h"
 
 namespace quorvale::server {
 
@@ -21,7 +23,12 @@ void Ranks::buyNext(Member& member) {
         const Rank* rank = nextRank(realm_.players.find(member.player())->ranks);
         if (!rank) throw Refusal{"You own every rank."};
         realm_.ledger.move(buyer, mint, Currency::kGreenCash, rank->price);
-        if (!rank->item.empty()) realm_.ledger.move(buyer, mint, ItemCode(rank->item), 1);
+        if (const ItemCode item(rank->item); !item.empty()) {
+            if (realm_.ledger.count(buyer, item) == 0) {
+                throw Refusal{platform::concat("This rank also needs a ", itemName(item), '.')};
+            }
+            realm_.ledger.move(buyer, mint, item, 1);
+        }
         realm_.players.update(member.player(), [rank](PlayerRecord& record) {
             record.ranks.emplace(rank->key);
             record.level = rank->badge;

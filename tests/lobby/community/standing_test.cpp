@@ -41,7 +41,7 @@ TEST(PlayerCard, ShowsWhatTheServerKnowsAndLeadsToTheItems) {
         EXPECT_THAT(card, HasSubstr(line));
     }
     ann.tapIn(ann.top<PlayerCard>(), "ID: " + bea.id());
-    EXPECT_EQ(ann.device.clipboard, bea.id());
+    EXPECT_EQ(ann.device.desktop.clipboard, bea.id());
     ann.tap("View items");
     ann.settle();
     EXPECT_THAT(ann.all<PlayerCard>(), IsEmpty());
@@ -55,7 +55,7 @@ TEST(PlayerCard, EveryReplyFillsItAnew) {
     game.tap("Profile");
     game.receive(kLobby, "GotPStats", "8", "New", 999, "", 1, 2, 3, "", false, false, "");
     game.tap("Profile");
-    EXPECT_THAT(game.device.opened_urls, ElementsAre("https://example.org/7"));
+    EXPECT_THAT(game.device.desktop.opened_urls, ElementsAre("https://example.org/7"));
     EXPECT_FALSE(game.has("Verified"));
     game.tap("Report");
     EXPECT_EQ(game.answerNo(), "Are you sure you want to report Id: 8?");
@@ -73,7 +73,7 @@ TEST(PlayerSearch, ListsFiveNamesFromTheTypedOneAndCopiesAnId) {
     EXPECT_THAT(results, AllOf(HasSubstr("Search Results Of: be"), HasSubstr("Flo"), Not(HasSubstr("Gus")),
                                Not(HasSubstr("Ann"))));
     ann.tap("Bea");
-    EXPECT_EQ(ann.device.clipboard, bea);
+    EXPECT_EQ(ann.device.desktop.clipboard, bea);
 
     ann.hub.openers.player_search("zz");
     ann.settle();
@@ -158,7 +158,7 @@ TEST(Ranks, AreBoughtInOrderAndGiveABadgeButNoRole) {
         EXPECT_EQ(ann.answerYes(), "Are you sure you want to upgrade to " + offer + " Green Cash?");
         EXPECT_EQ(ann.record().level, badge);
     }
-    EXPECT_NE(ann.dismissAlert(), "");
+    EXPECT_EQ(ann.dismissAlert(), "This rank also needs a Team Key.");
     world.give(ann, ItemCode("teamkey"));
     ann.tap("Upgrade");
     ann.answerNo();
