@@ -12,7 +12,6 @@ namespace {
 constexpr WindowLayout kLayout{.title = "More to do", .size = {468, 308}};
 constexpr Grid kTiles{{12, 44, 444, 252}, 5, 3};
 
-
 struct Entry {
     std::string_view caption;
     Opener<> Openers::*opener;

@@ -6,10 +6,10 @@
 namespace quorvale::msg {
 
 // From the guild window. Each is answered with kGuildUpdated or kGuildAnswer.
-inline constexpr Word kMakeGuild = "makeGuild";             // (guild id, description, acronym)
-inline constexpr Word kPromoteMember = "promoteGuildMem";   // (member id)
-inline constexpr Word kDemoteMember = "demoteGuildMem";     // (member id)
-inline constexpr Word kKickMember = "kickGuild";            // (member id)
+inline constexpr Word kMakeGuild = "makeGuild";            // (guild id, description, acronym)
+inline constexpr Word kPromoteMember = "promoteGuildMem";  // (member id)
+inline constexpr Word kDemoteMember = "demoteGuildMem";    // (member id)
+inline constexpr Word kKickMember = "kickGuild";           // (member id)
 inline constexpr Word kVerifyMember = "verify";
 inline constexpr Word kDeleteGuild = "deleteGuild";  // (yes or no)
 inline constexpr Word kLeaveGuild = "leaveGuild";    // (yes or no)

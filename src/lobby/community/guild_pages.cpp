@@ -75,8 +75,8 @@ void GuildWindow::draw() {
             return addNotice(body(), kNoticePicture, paintedIn("items/crate", theme::kSun, theme::kCoral), "Guild shop",
                              "There is nothing in the shop.");
         case Page::kServices:
-            return addNotice(body(), kNoticePicture, paintedIn("items/book", theme::kSky, theme::kSun), "Guild services",
-                             "There are no services on offer.");
+            return addNotice(body(), kNoticePicture, paintedIn("items/book", theme::kSky, theme::kSun),
+                             "Guild services", "There are no services on offer.");
         case Page::kAuction:
             title().setText("Guild auction");
             body().add<Box>(kPageRect, theme::kRowBox);

@@ -26,7 +26,9 @@ constexpr Rect kSuccessRect{12, 136, 296, 30};
 RenameWindow::RenameWindow(AppRoot& hub) : Window(hub.stage, kLayout), hub_(hub) {
     body().addAt<ItemIcon>(kIconCentre, kIconSide, kRenameItem);
     body().add<TextField>(kCurrentLabel, theme::kNote, "Your name now");
-    body().add<TextField>(kCurrentRect, theme::kStrong.sized(14)).setHtml(hub.records.player_record.first_name.value_or(""));
+    body()
+        .add<TextField>(kCurrentRect, theme::kStrong.sized(14))
+        .setHtml(hub.records.player_record.first_name.value_or(""));
     InputField& input = addField(body(), kInputRect, "New name");
     input.setAllowed(ColouredName::kCharacters);
     body().add<TextField>(kNoteRect, theme::kNote, "4 to 14 letters. Uses up one item.");

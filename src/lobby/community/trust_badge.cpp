@@ -4,7 +4,7 @@ namespace quorvale {
 namespace {
 
 constexpr Rect kSealRect = Rect::centred({24, 24});
-constexpr Rect kInfoRect{-60, -58, 190, 42};
+constexpr Rect kInfoRect{-60, -67, 190, 42};
 
 }  // namespace
 

@@ -64,7 +64,8 @@ std::int64_t Leaderboards::scoreOf(std::string_view board, const PlayerId& playe
     const Ledger& ledger = realm_.ledger;
     if (board == board::kCoins) return ledger.count(Account::of(player), Currency::kCoins);
     if (board == board::kGreenCash) return ledger.count(Account::of(player), Currency::kGreenCash);
-    if (board == board::kItems) return unitsIn(ledger, Account::of(player)) + unitsIn(ledger, Account::storageOf(player));
+    if (board == board::kItems)
+        return unitsIn(ledger, Account::of(player)) + unitsIn(ledger, Account::storageOf(player));
     if (board == board::kTime) return realm_.rule<PlayTime>().secondsOf(player);
     return board == board::kScore ? bestScore(realm_.store, player) : 0;
 }

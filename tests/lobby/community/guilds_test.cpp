@@ -155,7 +155,9 @@ TEST_F(GuildRules, ARequestWithoutTheRightIsAnsweredAndChangesNothing) {
         {&member, Message::of("leaveGuild", "no")},
         {&member, Message::of("verify")},
     };
-    const auto state = [&] { return outsider.load("guildDB", "allGuilds")->dump() + outsider.load("guildDB", "owls")->dump(); };
+    const auto state = [&] {
+        return outsider.load("guildDB", "allGuilds")->dump() + outsider.load("guildDB", "owls")->dump();
+    };
     const std::string before = state();
     for (const auto& [bot, request] : cases) {
         SCOPED_TRACE(testing::PrintToString(request));

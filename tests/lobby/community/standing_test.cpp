@@ -124,9 +124,12 @@ TEST(Leaderboard, RanksRealData) {
     ann.send(kLobby, "Like", "Bees");
 
     const std::pair<const char*, const char*> boards[] = {
-        {"coins", "Bea=9;Ann=5;"},        {"greencash", "Bea=4;"},
-        {"items", "Ann=3;Bea=1;"},        {"time", "Ann=1 h 3 min;Bea=2 min;"},
-        {"popularity", "Bees=1;Ants=0;"}, {"score", "Ann=70;"},
+        {"coins", "Bea=9;Ann=5;"},
+        {"greencash", "Bea=4;"},
+        {"items", "Ann=3;Bea=1;"},
+        {"time", "Ann=1 h 3 min;Bea=2 min;"},
+        {"popularity", "Bees=1;Ants=0;"},
+        {"score", "Ann=70;"},
         {"nonsense", ""},
     };
     for (const auto& [board, expected] : boards) EXPECT_EQ(ranking(ann, board), expected) << board;
