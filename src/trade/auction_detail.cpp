@@ -2,7 +2,6 @@
 
 #include "common/catalogue.h"
 #include "common/messages/auctions.h"
-#include "common/widgets/field.h"
 #include "common/widgets/item_icon.h"
 #include "shell/app_root.h"
 
@@ -65,9 +64,9 @@ void AuctionDetail::addBidding(const AuctionRecord& auction) {
     add<TextField>(kStatusRect, theme::kNote.block(),
                    "A bet adds to your total, which must come out on top. If you are outbid, claim your coins back "
                    "here when the auction has ended.");
-    InputField& amount = addAmountField(*this, kBidFieldRect, "Coins to add");
-    add<Button>(kBidButtonRect, "Bet", theme::kMint).onTap([this, &amount, id = auction.id] {
-        waiting_.setVisible(hub_.net.lobby_connection.send(msg::kBid, id, amount.text()));
+    bid_field_ = &addAmountField(*this, kBidFieldRect, "Coins to add");
+    add<Button>(kBidButtonRect, "Bet", theme::kMint).onTap([this, id = auction.id] {
+        waiting_.setVisible(hub_.net.lobby_connection.send(msg::kBid, id, bid_field_->text()));
     });
 }
 
@@ -87,6 +86,8 @@ void AuctionDetail::addResult(const AuctionRecord& auction) {
 
 void AuctionDetail::showOwnTotal(std::int64_t total) {
     own_total_->setAmount(total);
+    // Or the second half of a double tap would bet the same again.
+    if (bid_field_) bid_field_->setText("");
 }
 
 void AuctionDetail::showOwnBestBid(std::int64_t total, const std::string& own_name) {

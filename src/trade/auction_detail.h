@@ -5,6 +5,7 @@
 
 #include "common/auction_records.h"
 #include "common/widgets/balance_pill.h"
+#include "common/widgets/field.h"
 #include "common/widgets/profile_picture.h"
 #include "common/widgets/waiting_overlay.h"
 
@@ -32,6 +33,7 @@ private:
     TextField* best_name_;
     BalancePill* best_bid_;
     BalancePill* own_total_;
+    InputField* bid_field_ = nullptr;  // While it runs.
 };
 
 }  // namespace quorvale

@@ -35,7 +35,8 @@ constexpr double kNameHeight = 20;
 
 constexpr Rect kTicketsLabel{310, 44, 118, 20};
 constexpr Point kTicketsCorner{308, 68};
-constexpr Rect kChanceRect{16, 254, 282, 36};
+constexpr Rect kChanceRect{16, 254, 282, 20};
+constexpr Rect kPriceNoteRect{16, 274, 288, 18};
 constexpr Rect kBuyRect{308, 256, 120, 36};
 
 constexpr std::int64_t kLastDay = 6;
@@ -70,6 +71,7 @@ LotteryWindow::LotteryWindow(AppRoot& hub) : Window(hub.stage, kLayout), hub_(hu
     tickets_text_ = &body().add<TextField>(kTicketsLabel, theme::kStrong, "Your tickets");
     tickets_ = &body().addAt<TicketsPanel>(kTicketsCorner);
     chance_ = &body().add<TextField>(kChanceRect, theme::kStrong.colored(theme::kSun));
+    body().add<TextField>(kPriceNoteRect, theme::kNote, "You pay with items. Dearer ones buy more tickets.");
     body().add<Button>(kBuyRect, "Buy tickets", theme::kMint).onTap([this] { chooseItemForLottery(); });
 
     popOpen();

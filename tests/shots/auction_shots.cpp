@@ -8,8 +8,9 @@ namespace {
 TEST(Shots, Auctions) {
     World world;
     Player& mira = world.playerInLobby({.name = "Mira", .coins = 12450});
-    world.botInLobby({.name = "Noor", .items = {{"vikings", 1}}})
-        .send(RoomType::kLobby, msg::kCreateAuction, "vikings", "6000", "90");
+    Bot& noor = world.botInLobby({.name = "Noor", .items = {{"vikings", 1}}});
+    world.server.update(noor.id(), [](PlayerRecord& record) { record.in_guild = true; });
+    noor.send(RoomType::kLobby, msg::kCreateAuction, "vikings", "6000", "90");
     mira.tap("Give coins");
     mira.settle();
     mira.type("Their player ID", "100002");

@@ -19,7 +19,8 @@ using testing::ElementsAre;
 constexpr Duration kDay = 24h;
 
 // Returns the auction's id.
-std::string startAuction(Bot& seller, const ItemCode& item, const std::string& minimum = "9000") {
+std::string startAuction(TestServer& server, Bot& seller, const ItemCode& item, const std::string& minimum = "9000") {
+    server.update(seller.id(), [](PlayerRecord& record) { record.in_guild = true; });
     seller.send(RoomType::kLobby, msg::kCreateAuction, item, minimum, "10");
     const auto listed = seller.loadRange({std::string(table::kAuctions), std::string(table::kHighestBidIndex), {}, 50});
     for (const auto& record : *listed) {
@@ -59,7 +60,7 @@ TEST(Auction, SellsToTheBestBidderAndRefundsTheOther) {
     Player& winner = world.playerInLobby({.name = "Mira", .coins = 20000});
     Player& loser = world.playerInLobby({.coins = 9500});
     Bot& seller = world.botInLobby({.name = "Noor", .items = {{"cap", 1}}});
-    startAuction(seller, "cap");
+    startAuction(world.server, seller, "cap");
     for (const Player* player : {&winner, &loser}) {
         player->openFeature("Auctions");
         player->tap("Auction by Noor");
@@ -70,6 +71,8 @@ TEST(Auction, SellsToTheBestBidderAndRefundsTheOther) {
     bet(winner, "100");
     EXPECT_EQ(winner.dismissAlert(), "Add at least 101 to make the best bid.");
     bet(winner, "200");
+    winner.tap("Bet");
+    EXPECT_EQ(winner.dismissAlert(), "Add at least 1 to make the best bid.");
     EXPECT_EQ(winner.textIn(winner.find("Best bet amount")), "9200\n");
 
     world.advance(10min);
@@ -92,8 +95,8 @@ TEST(Auction, EndsAfterTheServerWasDownAndPaysWhatNobodyClaims) {
     Bot bidder(server, {.coins = 100});
     seller.enterLobby();
     bidder.enterLobby();
-    startAuction(seller, "cool");
-    bidder.send(RoomType::kLobby, msg::kBid, startAuction(seller, "cap", "40"), "60");
+    const std::string unsold = startAuction(server, seller, "cool");
+    bidder.send(RoomType::kLobby, msg::kBid, startAuction(server, seller, "cap", "40"), "60");
 
     server.stop();
     server.clock().advance(1h);
@@ -101,8 +104,10 @@ TEST(Auction, EndsAfterTheServerWasDownAndPaysWhatNobodyClaims) {
     EXPECT_EQ(seller.count("cool"), 1);
     EXPECT_EQ(seller.record().coins, 60);
     EXPECT_EQ(bidder.count("cap"), 0);
+    EXPECT_EQ(AuctionRecord::parse(*Bot(server).load(table::kAuctions, unsold)).ended, true);
     server.clock().advance(7 * kDay);
     EXPECT_EQ(bidder.count("cap"), 1);
+    EXPECT_EQ(seller.count("cool"), 1);
 }
 
 TEST(AuctionForm, SendsItsThreeValuesAsTyped) {
@@ -126,8 +131,8 @@ TEST(GiftsAuctionsAndLottery, RefusalsAreAnsweredAndMoveNothing) {
     Bot ann(server, {.items = {{"cap", 2}, {"passbook", 1}}, .coins = 60000});
     seller.enterLobby();
     ann.enterLobby();
-    const std::string theirs = startAuction(seller, "cool");
-    const std::string own = startAuction(ann, "cap");
+    const std::string theirs = startAuction(server, seller, "cool");
+    const std::string own = startAuction(server, ann, "cap");
     const auto before = server.holdings();
 
     const std::pair<Message, std::string_view> cases[] = {
@@ -156,6 +161,10 @@ TEST(GiftsAuctionsAndLottery, RefusalsAreAnsweredAndMoveNothing) {
         EXPECT_TRUE(ann.received.has(answer) && ann.received.has(msg::kAlert)) << request;
         EXPECT_EQ(server.holdings(), before) << request;
     }
+
+    server.update(ann.id(), [](PlayerRecord& record) { record.in_guild = false; });
+    ann.send(RoomType::kLobby, msg::kCreateAuction, "cap", "5", "5");
+    EXPECT_EQ(server.holdings(), before);
 
     ann.send(RoomType::kLobby, msg::kGiveTo, "Coins", seller.id(), 50000);
     EXPECT_EQ(seller.record().coins, 50000);

@@ -33,7 +33,7 @@ void Auction::bid(Ledger& ledger, const PlayerRecord& bidder, std::int64_t amoun
     if (ended()) throw Refusal{"This auction has ended."};
     if (bidder.id == creator) throw Refusal{"You can't bid in your own auction."};
     std::int64_t& total = record.totals[bidder.id];
-    const std::int64_t least = record.highest_bid - total + (record.best_bidder.empty() ? 0 : 1);
+    const std::int64_t least = record.highest_bid - total + (hasBids() ? 1 : 0);
     if (amount < least) throw Refusal{concat("Add at least ", least, " to make the best bid.")};
     // The reply carries the total in 32 bits.
     if (amount > INT32_MAX - total) throw Refusal{"That bid is too large."};
@@ -46,7 +46,7 @@ void Auction::bid(Ledger& ledger, const PlayerRecord& bidder, std::int64_t amoun
 
 void Auction::end(Ledger& ledger) {
     record.ended = true;
-    if (!record.best_bidder.empty()) {
+    if (hasBids()) {
         ledger.move(escrow(), creator.empty() ? house() : Account::of(creator), Currency::kCoins, record.highest_bid);
     } else if (!creator.empty()) {
         ledger.move(escrow(), Account::of(creator), record.item, 1);

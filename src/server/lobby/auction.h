@@ -21,7 +21,9 @@ struct Auction {
     platform::Json toJson() const;
 
     bool ended() const { return record.ended.value_or(false); }
+    bool hasBids() const { return !record.best_bidder.empty(); }
     bool owes(const PlayerId& bidder) const;
+    bool owesAnyone() const { return paid.size() < record.totals.size(); }
     Account escrow() const { return Account::escrow("auction:" + record.id); }
 
     // Adds to the bidder's total, which must come out on top.

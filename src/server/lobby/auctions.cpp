@@ -1,6 +1,7 @@
 #include "server/lobby/auctions.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/catalogue.h"
 #include "common/messages/auctions.h"
@@ -16,6 +17,8 @@ using platform::Json;
 constexpr std::string_view kTable = "auctions";
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kClaimTime = 7 * 24 * 60 * kMinute;
+// For which an auction without bids is kept, so that whoever watched it sees that it has ended.
+constexpr std::int64_t kUnsoldTime = 60 * kMinute;
 // The game lists 50, and some of them must be left for the ended ones.
 constexpr int kMostRunning = 40;
 constexpr int kMostRunningPerPlayer = 3;
@@ -23,6 +26,12 @@ constexpr int kMostRunningPerPlayer = 3;
 std::string wordTimeLeft(std::int64_t seconds) {
     const std::int64_t minutes = (std::max<std::int64_t>(seconds, 0) + kMinute - 1) / kMinute;
     return minutes < 60 ? concat(minutes, " min") : concat(minutes / 60, " h ", minutes % 60, " min");
+}
+
+// When it ends or, once it has, is forgotten.
+std::int64_t dueAt(const Auction& auction) {
+    if (!auction.ended()) return auction.ends_at;
+    return auction.ends_at + (auction.hasBids() ? kClaimTime : kUnsoldTime);
 }
 
 }  // namespace
@@ -49,6 +58,8 @@ void Auctions::create(Member& member, const ItemCode& item, const std::string& m
     const std::int64_t least = platform::parseAmount(minimum).value_or(0);
     const std::int64_t length = platform::parseAmount(minutes).value_or(0);
     const bool started = tryFor(member, [&] {
+        const PlayerRecord creator = realm_.players.find(player).value();
+        if (!creator.in_guild) throw Refusal{"Only members of a guild can start an auction."};
         std::vector<Auction> running = all();
         std::erase_if(running, std::mem_fn(&Auction::ended));
         if (isBlackListed(item)) throw Refusal{"Black Listed!"};
@@ -61,7 +72,7 @@ void Auctions::create(Member& member, const ItemCode& item, const std::string& m
             throw Refusal{concat("You can run ", kMostRunningPerPlayer, " auctions at a time.")};
         }
         const Auction auction =
-            open(player, plainName(realm_.players.find(player)->name.value_or("")), item, least, length);
+            open(player, plainName(creator.name.value_or("")), item, least, length);
         realm_.ledger.move(Account::of(player), auction.escrow(), item, 1);
     });
     if (!started) return;
@@ -113,28 +124,26 @@ bool Auctions::tryFor(Member& member, const std::function<void()>& work) {
 
 void Auctions::keepTime() {
     const std::int64_t now = realm_.clock.unixTime();
-    const auto due = [](const Auction& auction) { return auction.ends_at + (auction.ended() ? kClaimTime : 0); };
     for (const Auction& auction : all()) {
-        if (due(auction) <= now) auction.ended() ? forget(auction) : finish(auction);
+        if (dueAt(auction) <= now) auction.ended() ? forget(auction) : finish(auction);
     }
     stockHouse();
 
     std::int64_t wait = kClaimTime;
     // What is still overdue could not be written, and is tried again.
-    for (const Auction& auction : all()) wait = std::min(wait, due(auction) > now ? due(auction) - now : kMinute);
+    for (const Auction& auction : all()) wait = std::min(wait, dueAt(auction) > now ? dueAt(auction) - now : kMinute);
     alarm_.cancelAll();
     realm_.clock.after(alarm_, std::chrono::seconds(wait), [this] { keepTime(); });
 }
 
 void Auctions::finish(Auction auction) {
-    const bool sold = !auction.record.best_bidder.empty();
     const auto done = realm_.transact([&] {
         auction.end(realm_.ledger);
-        sold ? save(auction) : realm_.store.erase(kTable, auction.record.id);
+        save(auction);
     });
     if (!done || auction.creator.empty()) return;
     const std::string result =
-        sold ? concat("sold for ", auction.record.highest_bid, " coins") : "came back to you: nobody bid";
+        auction.hasBids() ? concat("sold for ", auction.record.highest_bid, " coins") : "came back to you: nobody bid";
     realm_.lobby.sendTo(
         auction.creator,
         platform::Message::of(msg::kAlert, concat("Your ", itemName(auction.record.item), ' ', result, '.')));
@@ -203,11 +212,13 @@ Json Auctions::published(const Auction& auction) const {
     return json;
 }
 
-// The running ones by their best bid, then the ended ones, latest first.
+// The running ones by their best bid, then the ended ones, latest first. The list is cut short, so those with
+// something to claim go before the settled ones.
 Json Auctions::list(int limit) const {
     std::vector<Auction> auctions = all();
     std::ranges::stable_sort(auctions, {}, [](const Auction& auction) {
-        return std::pair(auction.ended(), auction.ended() ? -auction.ends_at : -auction.record.highest_bid);
+        if (!auction.ended()) return std::tuple(false, false, -auction.record.highest_bid);
+        return std::tuple(true, !auction.owesAnyone(), -auction.ends_at);
     });
     Json records = Json::array();
     for (const Auction& auction : auctions) {
