@@ -33,7 +33,7 @@ void installLobby(AppRoot& hub) {
     hub.install<LobbyAvatars>();
     hub.install<OwnAvatar>();
     hub.install<MovementControls>();
-    hub.layers.panel.add<VideoPlayer>(hub);
+    hub.layers.effects.parent()->add<VideoPlayer>(hub).placeBelow(hub.layers.effects);
 
     hub.lobby_routes.on(msg::kStaffAlert, hub, [&hub](const std::string& html) { hub.dialogs.alert(html); });
     hub.lobby_routes.on(msg::kOpenTools, hub, [&hub] { hub.windows.open<StaffToolsWindow>(hub); });

@@ -13,6 +13,7 @@ constexpr double kFrameEdge = 3;
 constexpr Rect kCaptionRect{6, kViewport.height + 2, 200, 23};
 constexpr Rect kBackRect{kViewport.width - 84, kViewport.height + 2, 84, 23};
 
+constexpr Duration kLongestLoading = 3s;
 constexpr std::string_view kEmbedPath = "/quorvale/youtube/embed.php?url=";
 
 }  // namespace
@@ -42,6 +43,8 @@ void VideoPlayer::play(const std::string& link) {
     hub_.device.audio.stopMusic();
     const std::string page = platform::concat(hub_.config.web_url, kEmbedPath, platform::percentEncode(link));
     web_view_ = hub_.device.desktop.openWebView(page, kViewport, {loading_, [this] { show(); }});
+    // A page that hangs covers the lobby all the same.
+    if (web_view_) hub_.stage.clock.after(loading_, kLongestLoading, [this] { show(); });
 }
 
 void VideoPlayer::playMusic(const std::string& url) {

@@ -7,7 +7,8 @@
 
 namespace quorvale {
 
-// The frame of a shared video's web view. It shows once a page has loaded.
+// The frame of a shared video's web view. It shows once the page has loaded, or has taken too long to.
+// The web view lies over everything, so the frame with the button that closes it does too.
 class VideoPlayer : public Node {
 public:
     explicit VideoPlayer(AppRoot& hub);

@@ -124,5 +124,14 @@ TEST(SharedVideo, PlaysOnlyWhatTheServerSendsAndSilencesTheMusic) {
     EXPECT_EQ(desktop.webView(), nullptr);
 }
 
+TEST(SharedVideo, CanBeClosedOverAWindowEvenIfItsPageNeverLoads) {
+    ScriptedGame game;
+    game.receive(kLobby, "VideoShared", "https://youtu.be/a");
+    game.receive(kLobby, "Alert", "Look");
+    game.advance(3s);
+    game.tap("Close video");
+    EXPECT_EQ(game.device.desktop.webView(), nullptr);
+}
+
 }  // namespace
 }  // namespace quorvale::test
