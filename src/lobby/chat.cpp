@@ -20,10 +20,10 @@ Chat::Chat(AppRoot& hub)
     : hub_(hub), panel_(hub.feature<LobbySidePanel>().chatPanel()), input_(hub.feature<LobbySidePanel>().input()) {
     hub.hooks.chat_input = input_.field();
     input_.field().submitted.connect(*this, [this] { submit(); });
-    panel_.text().link_tapped.connect(*this, [this](const std::string& link) { followLink(link); });
+    panel_.link_tapped.connect(*this, [this](const std::string& link) { followLink(link); });
 
     hub.events.started_up.connect(*this, [this] {
-        partner_.reset();
+        stopPrivateChat();
         panel_.setHtml("");
         input_.endCooldown();
         input_.field().setText("");
@@ -94,7 +94,7 @@ void Chat::showNotice(const std::string& html) {
 void Chat::showPublicLine(const std::string& html) {
     if (partner_) {
         // A paragraph breaks the line by itself.
-        kept_public_chat_ += html.starts_with("<p>") ? html : "<br>" + html;
+        panel_.appendAside(html.starts_with("<p>") ? html : "<br>" + html);
     } else {
         showChatLine(html);
     }
@@ -126,19 +126,17 @@ void Chat::setVolume(const std::string& number) {
 
 void Chat::startPrivateChatWith(std::int32_t partner, const std::string& name_html) {
     partner_ = partner;
-    kept_public_chat_ = panel_.text().html();
-    panel_.setHtml("<font color='#FFD200'>You are now in a private chat with </font><font color='#FFFFFF'>" +
+    panel_.putTextAside();
+    panel_.append("<font color='#FFD200'>You are now in a private chat with </font><font color='#FFFFFF'>" +
                    name_html + "</font><font color='#FFD200'>!</font><br>");
 }
 
 void Chat::stopPrivateChat() {
-    if (!std::exchange(partner_, std::nullopt)) return;
-    panel_.setHtml(std::exchange(kept_public_chat_, ""));
+    if (std::exchange(partner_, std::nullopt)) panel_.bringTextBack();
 }
 
 void Chat::stopPrivateChatKeepingText() {
-    kept_public_chat_ = panel_.text().html();
-    stopPrivateChat();
+    if (std::exchange(partner_, std::nullopt)) panel_.dropTextAside();
 }
 
 }  // namespace quorvale

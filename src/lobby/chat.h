@@ -44,7 +44,6 @@ private:
     ChatPanel& panel_;
     ChatInput& input_;
     std::optional<std::int32_t> partner_;
-    std::string kept_public_chat_;
 };
 
 }  // namespace quorvale

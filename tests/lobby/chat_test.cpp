@@ -6,6 +6,7 @@
 #include "lobby/chat_input.h"
 #include "lobby/chat_panel.h"
 #include "lobby/lobby_side_panel.h"
+#include "platform/assets.h"
 #include "support/scripted_game.h"
 
 namespace quorvale::test {
@@ -134,18 +135,37 @@ TEST(Chat, FollowsLinksAndTheCommandsOfEveryRole) {
 
 TEST(Chat, KeepsThePublicChatAsideDuringAPrivateOne) {
     ChatGame game;
-    Chat& chat = game.hub.feature<Chat>();
     game.receive(kLobby, "chatMsg", "<p>before</p>");
     game.receive(kMarketplace, "chatMsg", "<p>stray</p>");
-    chat.startPrivateChatWith(4, "Bea");
+    game.receive(kMarketplace, "action", "Private_Service", "4", "Bea");
     game.receive(kLobby, "chatMsg", "<p>meanwhile</p>");
     game.receive(kMarketplace, "chatMsg", "<p>psst</p>");
     game.say("deal?");
     EXPECT_EQ(game.chat().text(), "You are now in a private chat with Bea!\npsst");
     EXPECT_THAT(game.takeSent(kMarketplace), ElementsAre(Message::of("chatMsg", "deal?")));
     EXPECT_THAT(game.takeSent(kLobby), IsEmpty());
-    chat.stopPrivateChat();
+    game.receive(kMarketplace, "action", "tradeClosed");
     EXPECT_EQ(game.chat().text(), "before\nmeanwhile");
+    EXPECT_TRUE(game.sees("meanwhile") && !game.sees("psst"));
+
+    // This ending keeps the private text instead.
+    game.receive(kMarketplace, "action", "Private_Service", "4", "Bea");
+    game.receive(kMarketplace, "StopPrivChat");
+    game.receive(kLobby, "chatMsg", "<p>after</p>");
+    EXPECT_EQ(game.chat().text(), "You are now in a private chat with Bea!\nafter");
+}
+
+TEST(Chat, UnloadsThePictureThatTheServerNames) {
+    ChatGame game;
+    game.backend.setPage("/a.png", std::string(platform::asset("web/portrait_0.png").value()));
+    const Point on_picture = game.chat().toScene({20, 20});
+    const Color ground = game.stage().colorAt(on_picture);
+    game.receive(kLobby, "chatMsg", "<img id='7' src='http://127.0.0.1/a.png' width=60 height=60>");
+    game.receive(kLobby, "delimg", 8);
+    game.settle();
+    EXPECT_NE(game.stage().colorAt(on_picture), ground);
+    game.receive(kLobby, "delimg", 7);
+    EXPECT_EQ(game.stage().colorAt(on_picture), ground);
 }
 
 TEST(Chat, AppliesStaffNotices) {

@@ -129,6 +129,17 @@ TEST_F(Offers, AnAcceptOfABidThatIsNotLockedCancels) {
     EXPECT_THAT(buyer.received.ofType("action"), ElementsAre(action("tradeCancelled"), action("tradeClosed")));
 }
 
+TEST_F(Offers, ThePrivateChatIsCooledLikeThePublicOne) {
+    start(seller, buyer);
+    buyer.send(kMarketplace, "chatMsg", "one");
+    seller.received.clear();
+    buyer.send(kMarketplace, "chatMsg", "two");
+    EXPECT_FALSE(seller.received.has("chatMsg"));
+    world.advance(3750ms);
+    buyer.send(kMarketplace, "chatMsg", "three");
+    EXPECT_TRUE(seller.received.has("chatMsg"));
+}
+
 TEST_F(Offers, TheNextBuyerInheritsNoBid) {
     Bot& next = world.botInLobby({.name = "Olive", .coins = 500});
     start(seller, buyer);

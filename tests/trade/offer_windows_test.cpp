@@ -105,6 +105,34 @@ TEST(OffersPanel, OffersOnlyWhatMayBeTradedAndOneThingAtATime) {
     EXPECT_THAT(game.all<OfferRow>(), IsEmpty());
 }
 
+TEST(OffersPanel, TheOfferButtonRestsForASecond) {
+    InSidePanel game;
+    game.tap("Make offer");
+    game.top<OfferPicker>().remove();
+    game.advance(999ms);
+    game.tap("Make offer");
+    EXPECT_THAT(game.all<OfferPicker>(), IsEmpty());
+    game.advance(1ms);
+    game.tap("Make offer");
+    EXPECT_EQ(game.all<OfferPicker>().size(), 1);
+}
+
+TEST(OffersPanel, NothingOfATradeIsLeftForTheNextLobby) {
+    for (const bool selling : {true, false}) {
+        InSidePanel game;
+        game.hear(offers(3));
+        if (selling) game.hear(Message::of("mt", "select", "bow"));
+        selling ? game.buyerJoins() : game.startAsBuyer();
+        game.hear(action("verifying", "bow", ";", "Noor", "Mira", 0, 0));
+
+        game.hub.events.lobby_left.emit();
+        EXPECT_TRUE(game.sees("No offers yet"));
+        EXPECT_FALSE(game.sees("private chat"));
+        EXPECT_THAT(game.all<Window>(), IsEmpty());
+        game.tap("Make offer");
+    }
+}
+
 TEST(PartnerPanel, ShowsEachFormOfBidUpdateAndIgnoresThoseWithoutAPlace) {
     InSidePanel game;
     game.hear(Message::of("mt", "select", "bow"));

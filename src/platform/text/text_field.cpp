@@ -125,7 +125,7 @@ void TextField::setStyle(const TextStyle& style) {
 void TextField::setRect(Rect rect) {
     setPosition(rect.topLeft());
     if (rect.size() == layout_->box()) return;
-    layout_->restyle(rect.size(), style());
+    layout_->resize(rect.size());
     invalidate();
 }
 

@@ -53,6 +53,12 @@ void TextLayout::restyle(Size box, const TextStyle& style) {
     measured_ = false;
 }
 
+void TextLayout::resize(Size box) {
+    // Paragraphs are measured by the width alone.
+    if (style_.flow != TextFlow::kParagraphs || box.width != box_.width) restyle(box, style_);
+    box_ = box;
+}
+
 Size TextLayout::size() {
     measure();
     return measures_.empty() ? Size{} : Size{measures_.back().widest, measures_.back().bottom};

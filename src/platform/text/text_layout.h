@@ -29,6 +29,7 @@ public:
     Size box() const { return box_; }
     const TextStyle& style() const { return style_; }
     void restyle(Size box, const TextStyle& style);
+    void resize(Size box);
 
     Size size();
     int lineCount();

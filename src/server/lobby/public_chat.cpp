@@ -8,15 +8,13 @@
 namespace quorvale::server {
 namespace {
 
-// A little quicker than the game's own cool-down, since the network may bring two lines closer together.
-constexpr Rate kLineRate{1.0 / 3, 1};
 constexpr Rate kVideoRate{1.0 / 10, 1};
 constexpr std::size_t kLongestLink = 300;
 constexpr std::string_view kToolsLine = "/tools";
 
 }  // namespace
 
-PublicChat::PublicChat(Realm& realm) : realm_(realm), lines_(kLineRate), videos_(kVideoRate) {
+PublicChat::PublicChat(Realm& realm) : realm_(realm), videos_(kVideoRate) {
     realm.lobby.routes.on(msg::kChat, *this, &PublicChat::say);
     realm.lobby.routes.on(msg::kVideoShared, *this, &PublicChat::shareVideo);
 }
@@ -28,7 +26,7 @@ void PublicChat::say(Member& member, Unread /*claimed_name*/, const std::string&
 
     const PlayerRecord sender = *realm_.players.find(member.player());
     if (line == kToolsLine && isStaff(sender.role)) return member.send(msg::kOpenTools);
-    if (!isModerator(sender.role) && !lines_.take(realm_.clock.now(), sender.id)) return;
+    if (!cooldown_.admits(sender, realm_.clock.now())) return;
 
     member.room().broadcast(msg::kChat, chatLineOf(sender, line, realm_.rule<GuildBook>().chatTagOf(sender.id)));
     if (const chat::Smiley* smiley = chat::findSmiley(line)) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "server/allowance.h"
+#include "server/chat_cooldown.h"
 #include "server/realm.h"
 
 namespace quorvale::server {
@@ -17,9 +17,8 @@ private:
     void shareVideo(Member& member, const std::string& link);
 
     Realm& realm_;
-    // By player rather than by member, so that joining again gains nothing.
-    AllowanceByAddress lines_;
-    AllowanceByAddress videos_;
+    ChatCooldown cooldown_;
+    AllowanceByAddress videos_;  // By player.
 };
 
 }  // namespace quorvale::server

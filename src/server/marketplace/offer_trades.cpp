@@ -171,7 +171,9 @@ void OfferTrades::say(Member& member, const std::string& typed) {
     const Offer* offer = board_.offerOf(member);
     const std::string_view line = platform::trim(typed);
     if (!offer || !offer->buyer || line.empty() || line == chat::kRefreshLine) return;
-    offer->tell(Message::of(msg::kChat, chatLineOf(realm_.players.find(member.player()).value(), line)));
+    const PlayerRecord sender = realm_.players.find(member.player()).value();
+    if (!cooldown_.admits(sender, realm_.clock.now())) return;
+    offer->tell(Message::of(msg::kChat, chatLineOf(sender, line)));
 }
 
 // The game then offers the item as if it had been picked, with all the checks of any offer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/chat_cooldown.h"
 #include "server/marketplace/offer_board.h"
 
 namespace quorvale::server {
@@ -33,6 +34,7 @@ private:
 
     Realm& realm_;
     OfferBoard& board_;
+    ChatCooldown cooldown_;
 };
 
 }  // namespace quorvale::server
