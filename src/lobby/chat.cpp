@@ -127,8 +127,8 @@ void Chat::setVolume(const std::string& number) {
 void Chat::startPrivateChatWith(std::int32_t partner, const std::string& name_html) {
     partner_ = partner;
     panel_.putTextAside();
-    panel_.append("<font color='#FFD200'>You are now in a private chat with </font><font color='#FFFFFF'>" +
-                   name_html + "</font><font color='#FFD200'>!</font><br>");
+    panel_.append("<font color='#FFD200'>You are now in a private chat with </font><font color='#FFFFFF'>" + name_html +
+                  "</font><font color='#FFD200'>!</font><br>");
 }
 
 void Chat::stopPrivateChat() {

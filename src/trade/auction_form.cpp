@@ -38,7 +38,7 @@ AuctionForm::AuctionForm(AppRoot& hub, WaitingOverlay& busy) : Node(hub.stage), 
         if (platform::parseAmount(minutes_->text()) > kLongestAuctionMinutes)
             minutes_->setText(std::to_string(kLongestAuctionMinutes));
     });
-    add<TextField>(kNoteRect, theme::kNote.block(), "If nobody bets, the item comes back to you.");
+    add<TextField>(kNoteRect, theme::kNote.block(), "If nobody bets, you get it back.");
     add<Button>(kStartRect, "Start auction", theme::kMint).onTap([this] { startMyAuction(); });
     hub.lobby_routes.on(msg::kAuctionUpdated, *this, [this] { busy_.hide(); });
 }

@@ -71,8 +71,7 @@ void Auctions::create(Member& member, const ItemCode& item, const std::string& m
         if (std::ranges::count(running, player, &Auction::creator) >= kMostRunningPerPlayer) {
             throw Refusal{concat("You can run ", kMostRunningPerPlayer, " auctions at a time.")};
         }
-        const Auction auction =
-            open(player, plainName(creator.name.value_or("")), item, least, length);
+        const Auction auction = open(player, plainName(creator.name.value_or("")), item, least, length);
         realm_.ledger.move(Account::of(player), auction.escrow(), item, 1);
     });
     if (!started) return;
