@@ -60,6 +60,8 @@
 
 // The city.
 #include "server/city/city.h"
+#include "server/city/city_trades.h"
+#include "server/city/phone_calls.h"
 #include "server/city/properties.h"
 
 namespace quorvale::server {
@@ -127,6 +129,8 @@ void installRules(Realm& realm) {
     // The city.
     realm.install<City>();
     realm.install<Properties>();
+    realm.install<CityTrades>();
+    realm.install<PhoneCalls>();
 }
 
 }  // namespace quorvale::server

@@ -45,7 +45,7 @@ void CityMapBox::onPlayers(const Message& message) {
         avatar.setLook(record.look);
         avatar.setAction(record.action);
         avatar.stepping.connect(*this, [this] { updateMiniMap(); });
-        players_[record.id] = {record.player, record.place, &avatar};
+        players_[record.id] = {record.player, record.name, record.place, &avatar};
     }
     showThoseHere();
     players_changed.emit();

@@ -14,6 +14,7 @@ class MiniMap;
 // Another player in the city, in whatever place.
 struct CityPlayer {
     PlayerId player;
+    std::string name;
     std::string place;
     CityAvatar* avatar;
 };
