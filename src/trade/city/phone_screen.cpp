@@ -16,8 +16,8 @@ constexpr Rect kCase{-6, -18, kScreenWidth + 12, 240};
 constexpr Rect kDisplay{0, 0, kScreenWidth, 210};
 constexpr Rect kEarpiece{62, -11, 36, 4};
 constexpr Rect kMicrophoneMark{104, -16, 54, 14};
-constexpr Rect kMicrophoneIcon{108, -14.5, 11, 11};
-constexpr Rect kMicrophoneText{119, -16, 36, 14};
+constexpr Rect kMicrophoneIcon{143, -14.5, 11, 11};  // At the right, where a trade window leaves it in sight.
+constexpr Rect kMicrophoneText{107, -16, 36, 14};
 
 constexpr Rect kOwnNumberLabel{10, 4, 84, 13};
 constexpr Rect kOwnNumber{10, 16, 84, 17};
