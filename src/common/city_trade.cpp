@@ -25,8 +25,8 @@ std::optional<CityTradeEntry> CityTradeEntry::parse(std::string_view text) {
     const std::size_t first = text.find('-');
     const std::size_t last = text.rfind('-');
     if (first == last) return std::nullopt;
-    return CityTradeEntry{std::string(text.substr(0, first)), parseTradedItems(text.substr(first + 1, last - first - 1)),
-                          text.substr(last + 1) == kFree};
+    return CityTradeEntry{std::string(text.substr(0, first)),
+                          parseTradedItems(text.substr(first + 1, last - first - 1)), text.substr(last + 1) == kFree};
 }
 
 std::string CityTradeEntry::format() const {

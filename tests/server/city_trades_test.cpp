@@ -58,8 +58,9 @@ TEST(CityTradeRules, SwapWhatBothConfirmedOnce) {
     EXPECT_EQ(m.eve.received.last("caction"), Message::of("caction", 1, "null"));
     EXPECT_THAT(m.take(m.eve), ElementsAre(trade("list", "1", m.ann.id() + "-cap:2-False")));
     const Message chat = trade("chat", "Bob", "&lt;b&gt;hi");
-    EXPECT_THAT(m.take(m.ann), ElementsAre(trade("made", "cap:2"), trade("hejoined", "Bob", 2),
-                                           trade("pAdded", "sword:1"), chat, trade("locked"), trade("doDeal"), trade("done")));
+    EXPECT_THAT(m.take(m.ann),
+                ElementsAre(trade("made", "cap:2"), trade("hejoined", "Bob", 2), trade("pAdded", "sword:1"), chat,
+                            trade("locked"), trade("doDeal"), trade("done")));
     EXPECT_THAT(m.take(m.bob), ElementsAre(trade("joined", "Ann", "cap:2", 1), chat, trade("doDeal"), trade("done")));
     EXPECT_THAT((std::vector{m.ann.count("cap"), m.ann.count("sword"), m.bob.count("cap"), m.bob.count("sword")}),
                 ElementsAre(1, 1, 2, 0));

@@ -49,8 +49,9 @@ TEST(PhoneRules, RelayABoundedVoiceBetweenTheTwoEndsOnly) {
     const Message start = Message::of("startcall", "call1");
     EXPECT_THAT(x.ann.received.in(kCity),
                 ElementsAre(Message::of("ringto", x.bob.id()), start, Message::of("voicejoined", 1)));
-    EXPECT_THAT(x.bob.received.in(kCity), ElementsAre(Message::of("ringfrom", x.ann.id()), start,
-                                                      Message::of("voicejoined", 2), Message::of("voicepost", 1, "md", "AAAA")));
+    EXPECT_THAT(x.bob.received.in(kCity),
+                ElementsAre(Message::of("ringfrom", x.ann.id()), start, Message::of("voicejoined", 2),
+                            Message::of("voicepost", 1, "md", "AAAA")));
     EXPECT_THAT(x.eve.received.in(kCity), ElementsAre(Message::of("startcall", "error")));
 
     for (int packet = 0; packet < 200; ++packet) x.bob.send(kCity, "voicepost", "md", "AAAA");

@@ -64,8 +64,9 @@ std::string nameOf(const CityMapBox& map_box, const PlayerId& player) {
 CityTradeList::CityTradeList(Stage& stage, const std::vector<CityTradeEntry>& entries, const CityMapBox& map_box,
                              const platform::Callback<const PlayerId&>& chosen)
     : Window(stage, kLayout) {
-    auto& panel = body().addAt<SelectorPanel>(kPanelCorner, "Nobody is trading just now.",
-                                              entries.empty() ? "Make a trade of your own!" : "Tap a trade to join it.");
+    auto& panel =
+        body().addAt<SelectorPanel>(kPanelCorner, "Nobody is trading just now.",
+                                    entries.empty() ? "Make a trade of your own!" : "Tap a trade to join it.");
     Point centre = kFirstRow;
     for (const CityTradeEntry& entry : entries) {
         const PlayerId seller = entry.player();

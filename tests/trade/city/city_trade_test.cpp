@@ -30,7 +30,8 @@ std::vector<std::string> rows(const Game& game) {
         std::vector<std::string> tiles;
         for (const ItemTile* tile : game.all<ItemTile>()) {
             if (!tile->isWithin(*strip)) continue;
-            tiles.push_back(platform::concat(tile->code(), ' ', platform::trim(game.textIn(*tile)), tile->alpha() < 1 ? "?" : ""));
+            tiles.push_back(
+                platform::concat(tile->code(), ' ', platform::trim(game.textIn(*tile)), tile->alpha() < 1 ? "?" : ""));
         }
         texts.push_back(platform::join(tiles, ", "));
     }
