@@ -5,6 +5,7 @@
 #include "items/install_items.h"
 #include "items/shops/install_shops.h"
 #include "lobby/community/install_standing.h"
+#include "lobby/community/install_events.h"
 #include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
 #include "trade/install_auctions.h"
@@ -24,6 +25,7 @@ void installFeatures(AppRoot& hub) {
     installLobby(hub);
 
     // The community: events, achievements and invitations.
+    installEvents(hub);
 
     // The community: cards, guilds, polls and ranks.
     installStanding(hub);

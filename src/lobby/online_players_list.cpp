@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/levels.h"
+#include "common/achievements.h"
 #include "common/messages/lobby.h"
 
 namespace quorvale {
@@ -14,14 +14,6 @@ constexpr BarScrolling kScrolling{.tail = 15};
 // Puts the rows in the middle of their well while no bar stands beside them.
 constexpr double kCentringShift = 8;
 constexpr std::size_t kMostRefreshedRows = 200;
-
-// Earned by being in a lobby with a player of that level.
-constexpr std::pair<std::int32_t, const char*> kMeetings[] = {
-    {level::kTeam, "heyteam"},
-    {level::kTeamLead, "heyteam"},
-    {level::kDeveloper, "heydev"},
-    {level::kTrusted, "heytrusted"},
-};
 
 }  // namespace
 
@@ -45,8 +37,8 @@ void OnlinePlayersList::addPlayer(const PlayerId& player, const std::string& ent
     OnlinePlayerEntry entry = OnlinePlayerEntry::parse(entry_text);
     entry.id = player;
     rows_.push_back(&addRow(content(), entry));
-    for (const auto& [level, achievement] : kMeetings) {
-        if (entry.level == level) hub_.openers.achievement(achievement);
+    for (const auto& [level, achievement] : kMeetingAchievements) {
+        if (entry.level == level) hub_.openers.achievement(std::string(achievement));
     }
     orderPlayers();
 }

@@ -10,6 +10,7 @@
 // Task rooms.
 #include "server/tasks/reward_codes.h"
 #include "server/tasks/sign_in_check.h"
+#include "server/tasks/sign_in_reward.h"
 
 // The lobby.
 #include "server/lobby/identity_check.h"
@@ -41,6 +42,11 @@
 #include "server/lobby/player_cards.h"
 #include "server/lobby/ranks.h"
 #include "server/lobby/renaming.h"
+// Events, polls, achievements and invitations.
+#include "server/lobby/achievement_reports.h"
+#include "server/lobby/code_events.h"
+#include "server/lobby/invitations.h"
+#include "server/lobby/polls.h"
 
 // Auctions and the lottery.
 #include "server/lobby/auctions.h"
@@ -76,6 +82,7 @@ void installRules(Realm& realm) {
 
     // Task rooms.
     realm.install<SignInCheck>();
+    realm.install<SignInReward>();
     realm.install<RewardCodes>();
 
     // The lobby.
@@ -108,6 +115,11 @@ void installRules(Realm& realm) {
     realm.install<Leaderboards>();
     realm.install<Ranks>();
     realm.install<Renaming>();
+    // Events, polls, achievements and invitations.
+    realm.install<CodeEvents>();
+    realm.install<Polls>();
+    realm.install<AchievementReports>();
+    realm.install<Invitations>();
 
     // Auctions and the lottery.
     realm.install<CoinGifts>();

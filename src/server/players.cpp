@@ -78,7 +78,7 @@ void Players::update(const PlayerId& id, const std::function<void(PlayerRecord&)
 
 PlayerId Players::create(const std::string& name) {
     const PlayerId id = platform::concat(kBeforeFirstId + store_.nextNumber("players"));
-    save({.id = id, .name = name, .first_name = name});
+    save({.id = id, .name = name, .first_name = name, .used_tries = 0});
     return id;
 }
 

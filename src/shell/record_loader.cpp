@@ -1,8 +1,8 @@
 #include "shell/record_loader.h"
 
 #include <algorithm>
-#include <array>
 
+#include "common/achievements.h"
 #include "common/catalogue.h"
 #include "common/tables.h"
 #include "platform/json.h"
@@ -17,18 +17,6 @@ using platform::Json;
 using platform::Result;
 
 constexpr std::string_view kTimePath = "/quorvale/gettime.php";
-
-struct OwnerAchievement {
-    ItemList list;
-    std::string_view id;
-};
-
-constexpr auto kOwnerAchievements = std::to_array<OwnerAchievement>({
-    {ItemList::kPets, "pet_o"},
-    {ItemList::kBlackList, "blacklist_o"},
-    {ItemList::kPremium, "premium_o"},
-    {ItemList::kUniques, "unique"},
-});
 
 bool wearsSkinAboveRole(const PlayerRecord& record) {
     return isIn(ItemList::kStaffSkins, record.skin) && (record.role == Role::kNormal || record.role == Role::kEventer);

@@ -1,0 +1,95 @@
+#include "server/lobby/code_events.h"
+
+#include <gmock/gmock.h>
+
+#include "common/event_code_hash.h"
+#include "platform/json.h"
+#include "support/world.h"
+
+namespace quorvale::test {
+namespace {
+
+constexpr RoomType kLobby = RoomType::kLobby;
+
+void make(Bot& maker, const char* items, const char* amount) {
+    maker.send(kLobby, "makeEvent", "Anyone", eventCodeHash("pear"), false, "", items, amount);
+}
+
+void claim(Bot& player, const char* code) {
+    player.send(kLobby, "inputWinner", "eventWinner", "link", eventCodeHash(code));
+}
+
+void tryAndClaim(Bot& player, const char* code) {
+    player.send(kLobby, "inputWinner", ".-.");
+    claim(player, code);
+}
+
+EventRecord eventOf(World& world) {
+    return world.realm().rule<server::CodeEvents>().record();
+}
+
+TEST(CodeEvents, AClaimNeedsTheCodeACountedTryAndPaysOnce) {
+    World world;
+    Bot& ann = world.botInLobby();
+    Bot& bea = world.botInLobby();
+    const auto before = world.server.holdings();
+    claim(ann, "apple");
+    for (int tries = 0; tries < 5; ++tries) tryAndClaim(ann, "plum");
+    tryAndClaim(ann, "apple");
+    EXPECT_EQ(world.server.holdings(), before);
+    EXPECT_EQ(ann.record().used_tries, 5);
+
+    tryAndClaim(bea, "apple");
+    ann.send(kLobby, "deleteEvent", "deleteWinner", "1st");
+    EXPECT_EQ(eventOf(world).winners[0].id, bea.id());
+    world.restart();
+    world.botInLobby({.role = Role::kAdmin}).send(kLobby, "deleteEvent", "deleteWinner", "1st");
+    bea.enterLobby();
+    tryAndClaim(bea, "apple");
+    EXPECT_EQ(bea.count("wizard"), 1);
+    EXPECT_EQ(bea.count("sword"), 1);
+    EXPECT_FALSE(eventOf(world).winners[0].id);
+}
+
+TEST(CodeEvents, RefusedEventsChangeNothing) {
+    const struct {
+        Role role;
+        const char* items;
+        const char* amount;
+    } cases[] = {
+        {Role::kVip, "cap", "1"},         {Role::kEventer, "cap", "2"},   {Role::kEventer, "cap&cap", "1"},
+        {Role::kEventer, "vippass", "1"}, {Role::kAdmin, "nothing", "1"}, {Role::kAdmin, "cap&cap&cap", "1"},
+        {Role::kAdmin, "cap", "-1"},      {Role::kAdmin, "cap", "9223372036854775807"},
+    };
+    World world;
+    for (const auto& each : cases) {
+        Bot& maker = world.botInLobby({.role = each.role, .items = {{"cap", 5}, {"vippass", 3}}});
+        const auto before = world.server.holdings();
+        make(maker, each.items, each.amount);
+        EXPECT_EQ(world.server.holdings(), before) << each.items << ' ' << each.amount;
+        EXPECT_EQ(eventOf(world).last_code, eventCodeHash("apple"));
+        EXPECT_EQ(maker.received.has("Alert"), isStaff(each.role));
+    }
+}
+
+TEST(CodeEvents, TheNextEventReturnsWhatWasNotWonAndKeepsTheShopsStock) {
+    World world;
+    Bot& maker = world.botInLobby({.role = Role::kEventer, .items = {{"cap", 3}}});
+    Bot& ann = world.botInLobby();
+    EventRecord stocked = eventOf(world);
+    stocked.limited_offer_left = 12;
+    world.server.transact([&] { world.realm().store.put("NaNQuorvaleNaNs", "Winner", stocked.toJson()); });
+    make(maker, "cap", "1");
+    tryAndClaim(ann, "pear");
+    EXPECT_EQ(maker.count("cap"), 0);
+
+    make(world.botInLobby({.role = Role::kAdmin}), "dragon", "1");
+    EXPECT_EQ(maker.count("cap"), 2);
+    EXPECT_EQ(ann.record().used_tries, 0);
+    EXPECT_EQ(eventOf(world).limited_offer_left, 12);
+    tryAndClaim(ann, "pear");
+    EXPECT_EQ(ann.count("dragon"), 1);
+}
+
+}  // namespace
+}  // namespace quorvale::test
