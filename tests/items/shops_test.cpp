@@ -92,7 +92,7 @@ TEST(LimitedOffer, CountsDownToSoldOut) {
     }
     ann.tap("Buy");
     EXPECT_EQ(ann.count("bird"), 1);
-    EXPECT_EQ(ann.coins(), 0);
+    EXPECT_EQ(ann.coins(), 200);  // The achievement for a first pet.
     openShop(ann, "Limited offer");
     EXPECT_TRUE(ann.has("Sold out"));
     EXPECT_FALSE(ann.has("Buy"));

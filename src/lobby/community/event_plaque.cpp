@@ -6,9 +6,9 @@
 namespace quorvale {
 namespace {
 
-constexpr Rect kPictureRect{15, 7, 34, 34};
-constexpr Rect kPlaceRect{2, 43, 60, 15};
-constexpr Rect kLinkRect{2, 57, 60, 13};
+constexpr Rect kPictureRect{16, 4, 32, 32};
+constexpr Rect kPlaceRect{2, 36, 60, 14};
+constexpr Rect kLinkRect{2, 49, 60, 24};
 constexpr Rect kDeleteRect{42, 0, 22, 22};
 constexpr double kSpinnerSize = 18;
 constexpr double kSmallScale = 0.1;
@@ -37,7 +37,7 @@ EventPlaque::EventPlaque(Stage& stage, Rect rect, std::string_view place, double
       card_(add<PoppingCard>(rect, rest_scale)),
       picture_(card_.face().add<ProfilePicture>(kPictureRect, graph_url, ProfilePicture::Detail::kLarge)),
       loading_(card_.face().addAt<Spinner>(kPictureRect.centre(), kSpinnerSize)),
-      link_(card_.face().add<TextField>(kLinkRect, theme::kNote.sized(9).centred().on(theme::kWell))),
+      link_(card_.face().add<TextField>(kLinkRect, theme::kNote.sized(9).centred().block().on(theme::kWell))),
       delete_button_(add<Button>(kDeleteRect.moved(rect.topLeft()), icon("close"),
                                  platform::concat("delete ", place), theme::kCoral)) {
     card_.face().add<TextField>(kPlaceRect, theme::kHeading.sized(11).centred(), place);
