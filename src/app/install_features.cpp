@@ -4,8 +4,8 @@
 #include "items/gifts/install_gifts.h"
 #include "items/install_items.h"
 #include "items/shops/install_shops.h"
-#include "lobby/community/install_standing.h"
 #include "lobby/community/install_events.h"
+#include "lobby/community/install_standing.h"
 #include "lobby/install_lobby.h"
 #include "trade/city/install_city.h"
 #include "trade/install_auctions.h"
@@ -24,10 +24,10 @@ void installFeatures(AppRoot& hub) {
     // The lobby: chat and avatars.
     installLobby(hub);
 
-    // The community: events, achievements and invitations.
+    // The community: events, polls, achievements and invitations.
     installEvents(hub);
 
-    // The community: cards, guilds, polls and ranks.
+    // The community: cards, guilds and ranks.
     installStanding(hub);
 
     // Trade: offers and their log.

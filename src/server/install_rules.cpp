@@ -31,8 +31,6 @@
 #include "server/minigame/wearing.h"
 #include "server/tasks/gift_codes.h"
 
-// The community.
-
 // Cards, guilds and ranks.
 #include "server/guild_book.h"
 #include "server/lobby/guild_invitations.h"
@@ -42,6 +40,7 @@
 #include "server/lobby/player_cards.h"
 #include "server/lobby/ranks.h"
 #include "server/lobby/renaming.h"
+
 // Events, polls, achievements and invitations.
 #include "server/lobby/achievement_reports.h"
 #include "server/lobby/code_events.h"
@@ -104,8 +103,6 @@ void installRules(Realm& realm) {
     realm.install<UniqueOwners>();
     realm.install<GiftCodes>();
 
-    // The community.
-
     // Cards, guilds and ranks.
     realm.install<PlayerCards>();
     realm.install<GuildBook>();
@@ -115,6 +112,7 @@ void installRules(Realm& realm) {
     realm.install<Leaderboards>();
     realm.install<Ranks>();
     realm.install<Renaming>();
+
     // Events, polls, achievements and invitations.
     realm.install<CodeEvents>();
     realm.install<Polls>();

@@ -57,8 +57,9 @@ TEST(CodeEvents, RefusedEventsChangeNothing) {
         const char* items;
         const char* amount;
     } cases[] = {
-        {Role::kTrusted, "cap", "1"},         {Role::kEventer, "cap", "2"},   {Role::kEventer, "cap&cap", "1"},
-        {Role::kEventer, "vippass", "1"}, {Role::kAdmin, "nothing", "1"}, {Role::kAdmin, "cap&cap&cap", "1"},
+        {Role::kTrusted, "cap", "1"},     {Role::kEventer, "cap", "2"},
+        {Role::kEventer, "cap&cap", "1"}, {Role::kEventer, "vippass", "1"},
+        {Role::kAdmin, "nothing", "1"},   {Role::kAdmin, "cap&cap&cap", "1"},
         {Role::kAdmin, "cap", "-1"},      {Role::kAdmin, "cap", "9223372036854775807"},
     };
     World world;

@@ -27,6 +27,7 @@ constexpr auto kPause = 500ms;
 struct Controls {
     Point log_in;
     Point name;
+    Point dismiss_notice;
     Point join;
 };
 
@@ -45,6 +46,7 @@ Controls rehearse() {
     player.type("Your name", "Mira");
     player.hitKey(platform::Key::kEnter);
     player.settle();
+    controls.dismiss_notice = centre_of(player.find("Back"));
     controls.join = centre_of(player.findIn(player.find("quorvale"), "Join"));
     return controls;
 }
@@ -116,7 +118,8 @@ TEST(RealWindow, LeadsFromTheFirstLoginIntoALobbyAndBackInWithoutAsking) {
                          {click(controls.log_in), click(controls.name) + "key --window 0 ctrl+a M i r a Return"},
                          [&] { return witness.seesANewAccount(); }));
     EXPECT_FALSE(witness.seesAPlayerIn(RoomType::kLobby));
-    ASSERT_TRUE(actUntil(first_run, {click(controls.join)}, [&] {
+    const std::vector into_lobby{click(controls.dismiss_notice), click(controls.join)};
+    ASSERT_TRUE(actUntil(first_run, into_lobby, [&] {
         return witness.seesAPlayerIn(RoomType::kLobby) && witness.seesAPlayerIn(RoomType::kMiniGame) &&
                witness.seesAPlayerIn(RoomType::kMarketplace);
     }));
@@ -131,8 +134,7 @@ TEST(RealWindow, LeadsFromTheFirstLoginIntoALobbyAndBackInWithoutAsking) {
     ChildProcess next_day("quorvale", arguments);
     ASSERT_EQ(next_day.readLine(), greeting);
     Witness later_witness(port, "Later witness");
-    EXPECT_TRUE(
-        actUntil(next_day, {click(controls.join)}, [&] { return later_witness.seesAPlayerIn(RoomType::kLobby); }));
+    EXPECT_TRUE(actUntil(next_day, into_lobby, [&] { return later_witness.seesAPlayerIn(RoomType::kLobby); }));
 }
 
 }  // namespace

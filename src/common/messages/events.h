@@ -8,10 +8,10 @@
 namespace quorvale::msg {
 
 // Game to lobby.
-inline constexpr Word kEventEntry = "inputWinner";    // An envelope for the next two.
+inline constexpr Word kEventEntry = "inputWinner";  // An envelope for the next two.
 inline constexpr Word kCountTry = ".-.";
-inline constexpr Word kClaimPlace = "eventWinner";    // (link, hash number)
-inline constexpr Word kEditEvent = "deleteEvent";     // An envelope for the next; staff only.
+inline constexpr Word kClaimPlace = "eventWinner";     // (link, hash number)
+inline constexpr Word kEditEvent = "deleteEvent";      // An envelope for the next; staff only.
 inline constexpr Word kDeleteWinner = "deleteWinner";  // (one of kPlaces)
 inline constexpr std::array<Word, 3> kPlaces{"1st", "2nd", "3rd"};
 
@@ -20,10 +20,10 @@ inline constexpr Word kReportAchievement = "achievement_data";  // (Achievement:
 inline constexpr Word kOpenInvitation = "openInviteLink";
 
 // Lobby to game.
-inline constexpr Word kPollChanged = "polls";                  // (html, or "")
-inline constexpr Word kInvitationOpened = "invite_open";       // (friends int, reward code, reset date)
-inline constexpr Word kInvitationCounted = "invite_success";   // (html)
-inline constexpr Word kInvitationRefused = "invite_error";     // (html)
+inline constexpr Word kPollChanged = "polls";                 // (html, or "")
+inline constexpr Word kInvitationOpened = "invite_open";      // (friends int, reward code, reset date)
+inline constexpr Word kInvitationCounted = "invite_success";  // (html)
+inline constexpr Word kInvitationRefused = "invite_error";    // (html)
 
 // Game to the task room that brought the sign-in notice.
 inline constexpr Word kDismissNotice = "nt";

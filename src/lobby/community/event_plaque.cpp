@@ -38,8 +38,8 @@ EventPlaque::EventPlaque(Stage& stage, Rect rect, std::string_view place, double
       picture_(card_.face().add<ProfilePicture>(kPictureRect, graph_url, ProfilePicture::Detail::kLarge)),
       loading_(card_.face().addAt<Spinner>(kPictureRect.centre(), kSpinnerSize)),
       link_(card_.face().add<TextField>(kLinkRect, theme::kNote.sized(9).centred().block().on(theme::kWell))),
-      delete_button_(add<Button>(kDeleteRect.moved(rect.topLeft()), icon("close"),
-                                 platform::concat("delete ", place), theme::kCoral)) {
+      delete_button_(add<Button>(kDeleteRect.moved(rect.topLeft()), icon("close"), platform::concat("delete ", place),
+                                 theme::kCoral)) {
     card_.face().add<TextField>(kPlaceRect, theme::kHeading.sized(11).centred(), place);
     picture_.picture().loaded.connect(*this, [this] { loading_.hide(); });
     delete_button_.hide();

@@ -43,8 +43,8 @@ TEST(Invitation, CountsOnlyOnceAndOnlyForANewPlayer) {
     bea.send(RoomType::kLobby, "receiveInviteLink", ann.id());
 
     const auto before = world.server.holdings();
-    const std::pair<Bot*, PlayerId> refused[] = {
-        {&bea, ann.id()}, {&bea, veteran.id()}, {&cy, cy.id()}, {&cy, "1"}, {&ann, bea.id()}, {&veteran, ann.id()}};
+    const std::pair<Bot*, PlayerId> refused[] = {{&bea, ann.id()}, {&bea, veteran.id()}, {&cy, cy.id()},
+                                                 {&cy, "1"},       {&ann, bea.id()},     {&veteran, ann.id()}};
     for (const auto& [player, inviter] : refused) {
         player->received.clear();
         player->send(RoomType::kLobby, "receiveInviteLink", inviter);
