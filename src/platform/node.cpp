@@ -11,6 +11,15 @@ namespace {
 
 std::atomic<std::uint64_t> next_layer_key = 1;
 
+// Keys must not reach a field that the pointer no longer can.
+void takeFocusFromBelow(const Node& cover) {
+    Stage& stage = cover.stage();
+    const Node* const field = stage.input.focus();
+    if (!field || field->isWithin(cover) || cover.isWithin(*field)) return;
+    const Node* const top = stage.root().hitTest(field->sceneBounds().centre());
+    if (top && top->isWithin(cover)) stage.input.setFocus(nullptr);
+}
+
 auto findChild(std::vector<std::unique_ptr<Node>>& children, const Node* child) {
     return std::ranges::find(children, child, &std::unique_ptr<Node>::get);
 }
@@ -107,7 +116,9 @@ void Node::setAlpha(double alpha) {
     changePlacement(alpha_, std::clamp(alpha, 0.0, 1.0));
 }
 void Node::setVisible(bool visible) {
+    const bool appears = visible && !visible_;
     changePlacement(visible_, visible);
+    if (appears) takeFocusFromBelow(*this);
 }
 void Node::setTint(std::optional<Tint> tint) {
     changePlacement(tint_, tint);

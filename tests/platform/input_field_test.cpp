@@ -32,6 +32,16 @@ struct Typing : testing::Test, Scene {
     int edits = 0;
 };
 
+TEST_F(Typing, EndsWhenSomethingAppearsOverTheField) {
+    for (const Rect rect : {kField.moved({0, 100}), kCanvas}) {
+        platform::Box& cover = root().add<platform::Box>(rect, theme::kWellBox);
+        cover.hide();
+        cover.show();
+        enter("x");
+    }
+    EXPECT_EQ(field.text(), "x");
+}
+
 TEST_F(Typing, KeysMoveSelectAndDelete) {
     struct Case {
         std::string_view before;

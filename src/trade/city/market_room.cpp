@@ -112,7 +112,7 @@ void MarketRoom::onJoined(const Json& record, const platform::Connection& connec
 }
 
 void MarketRoom::onKey(const platform::KeyEvent& event) {
-    if (city_.trade_window || event.repeated) return;
+    if (city_.trade_window || event.repeated || hub_.windows.coverScreen()) return;
     if (event.key == platform::Key::kEnter) chat_->submit();
     if (event.key == platform::Key::kEscape) esc_menu_->toggle();
 }
