@@ -60,8 +60,10 @@ void Ledger::move(const Account& from, const Account& to, const Asset& asset, st
     const std::int64_t rest = add(from, asset, -count);
     add(to, asset, count);
     if (rest == 0 && from.kind_ == Account::Kind::kVault && !asset.currency_) {
-        store_.afterCommit([this, from, asset] {
-            if (this->count(from, asset) == 0) item_left_vault.emit(from.name_, asset.key_);
+        store_.beforeCommit([this, from, asset] {
+            if (this->count(from, asset) > 0) return;
+            item_leaving_vault.emit(from.name_, asset.key_);
+            store_.afterCommit([this, from, asset] { item_left_vault.emit(from.name_, asset.key_); });
         });
     }
 }

@@ -69,6 +69,8 @@ public:
 
     // After a commit, for each item of which a player's vault has lost its last unit.
     platform::Signal<const PlayerId&, const ItemCode&> item_left_vault;
+    // The same while the transaction is still open, for what must be stored together with it.
+    platform::Signal<const PlayerId&, const ItemCode&> item_leaving_vault;
 
 private:
     // Returns the new balance.

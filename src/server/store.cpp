@@ -101,15 +101,20 @@ std::int64_t Store::nextNumber(std::string_view counter) {
 platform::Result<> Store::transact(const std::function<void()>& work) {
     const bool outermost = depth_++ == 0;
     const std::size_t earlier_actions = after_commit_.size();
+    const std::size_t earlier_last_steps = before_commit_.size();
     const platform::Result<> result = guarded([&] {
         // After some faults SQLite has undone the outer transaction by itself; a savepoint would begin a new one.
         if (!outermost && !database_->inTransaction()) throw std::runtime_error("the transaction has been undone");
         database_->rows(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT inner");
         work();
+        while (outermost && !before_commit_.empty()) {
+            for (const auto& action : std::exchange(before_commit_, {})) action();
+        }
         database_->rows(outermost ? "COMMIT" : "RELEASE inner");
     });
     --depth_;
     if (!result) {
+        before_commit_.resize(earlier_last_steps);
         after_commit_.resize(earlier_actions);
         if (database_->inTransaction()) database_->run(outermost ? "ROLLBACK" : "ROLLBACK TO inner; RELEASE inner");
     } else if (outermost) {
@@ -117,6 +122,11 @@ platform::Result<> Store::transact(const std::function<void()>& work) {
         for (const auto& action : std::exchange(after_commit_, {})) std::ignore = guarded(action);
     }
     return result;
+}
+
+void Store::beforeCommit(std::function<void()> action) {
+    if (depth_ == 0) throw std::logic_error("beforeCommit outside Realm::transact");
+    before_commit_.push_back(std::move(action));
 }
 
 void Store::afterCommit(std::function<void()> action) {

@@ -44,6 +44,8 @@ public:
     platform::Result<> transact(const std::function<void()>& work);
     // Only inside a transaction. Runs `action` once all of it is committed, and never if it is undone.
     void afterCommit(std::function<void()> action);
+    // Runs as the last part of the outermost transaction, when its outcome can be seen whole.
+    void beforeCommit(std::function<void()> action);
 
     // For the ledger, the players and the accounts, which have tables of their own.
     Database& database() const { return *database_; }
@@ -51,6 +53,7 @@ public:
 private:
     std::unique_ptr<Database> database_;
     int depth_ = 0;
+    std::vector<std::function<void()>> before_commit_;
     std::vector<std::function<void()>> after_commit_;
 };
 

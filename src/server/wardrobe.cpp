@@ -23,7 +23,7 @@ platform::Json storedFor(const Store& store, const PlayerId& player) {
 }  // namespace
 
 Wardrobe::Wardrobe(Realm& realm) : realm_(realm) {
-    realm.ledger.item_left_vault.connect(*this, std::bind_front(&Wardrobe::takeOff, this));
+    realm.ledger.item_leaving_vault.connect(*this, std::bind_front(&Wardrobe::takeOff, this));
 }
 
 Outfit Wardrobe::outfit(const PlayerId& player) const {
@@ -56,9 +56,7 @@ void Wardrobe::put(const PlayerId& player, Slot slot, const ItemCode& item) {
 
 void Wardrobe::takeOff(const PlayerId& player, const ItemCode& item) {
     const CatalogueItem* entry = findItem(item);
-    if (!entry || worn(player, entry->slot) != item) return;
-    const auto done = realm_.transact([&] { put(player, entry->slot, ""); });
-    if (!done) platform::logWarning("player ", player, " still wears ", item, ": ", done.error().text);
+    if (entry && worn(player, entry->slot) == item) put(player, entry->slot, "");
 }
 
 }  // namespace quorvale::server

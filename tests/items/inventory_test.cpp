@@ -50,6 +50,7 @@ TEST(Inventory, WearsAndUnwearsAgainstTheServer) {
     player.tapIn(player.find("cap"), "Wear");
     player.tapIn(player.find("wizard"), "Wear");
     player.tapIn(player.find("bird"), "Wear");
+    EXPECT_THAT(player.dismissAlert(), testing::HasSubstr("is in use"));
     EXPECT_EQ(player.top<StickFigure>().outfit(), Outfit{.hat = "wizard"});
     EXPECT_EQ(wardrobe.worn(player.id(), Slot::kPet), "bird");
 
@@ -57,6 +58,23 @@ TEST(Inventory, WearsAndUnwearsAgainstTheServer) {
     player.tapIn(player.find("bird"), "Wear");
     EXPECT_EQ(wardrobe.outfit(player.id()), Outfit{});
     EXPECT_EQ(wardrobe.worn(player.id(), Slot::kPet), "");
+}
+
+TEST(Wearing, AnItemComesOffInTheCommitThatTakesItAway) {
+    TestServer server;
+    server::Realm& realm = server.realm();
+    Bot ann(server, {.items = {{"cap", 1}}});
+    ann.enterLobby();
+    ann.send(RoomType::kMiniGame, msg::kWear, ann.id(), "cap");
+    const auto hat = [&] { return realm.rule<server::Wardrobe>().worn(ann.id(), Slot::kHat); };
+    ItemCode committed_hat = hat();
+    ASSERT_EQ(committed_hat, "cap");
+
+    server.transact([&] {
+        realm.store.afterCommit([&] { committed_hat = hat(); });
+        realm.ledger.move(server::Account::of(ann.id()), server::Account::storageOf(ann.id()), ItemCode("cap"), 1);
+    });
+    EXPECT_EQ(committed_hat, "");
 }
 
 TEST(Wearing, RefusesWithTheUnchangedOutfit) {

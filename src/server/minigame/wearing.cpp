@@ -19,9 +19,14 @@ void Wearing::wear(Member& member, Unread, const ItemCode& code) {
         if (!item || realm_.ledger.count(Account::of(player), code) < 1) throw Refusal{"You don't own that item."};
         if (item->slot == Slot::kNone) throw Refusal{"That item can't be worn."};
         if (!mayWear(realm_.players.find(player)->role, code)) throw Refusal{"That skin belongs to another role."};
-        // The game doesn't know of the slots beside the outfit, and offers only Wear for them: so that takes off too.
+        // The game doesn't know of the slots beside the outfit, and offers only Wear for them: so that takes off too,
+        // and the player is told which it was.
         const bool takes_off = !isOutfitSlot(item->slot) && wardrobe_.worn(player, item->slot) == code;
         wardrobe_.put(player, item->slot, takes_off ? "" : code);
+        if (isOutfitSlot(item->slot)) return;
+        const std::string note = platform::escapeHtml(itemName(code)) +
+                                 (takes_off ? " is put away." : " is in use. Tap Wear again to put it away.");
+        realm_.store.afterCommit([&member, note] { member.send(msg::kAlert, note); });
     });
 }
 
