@@ -35,8 +35,8 @@ constexpr auto kPages = std::to_array<Page>({
      "Avatars are hidden at first. Tap Show avatars to see yourself and everyone else in this lobby.",
      BottomBar::kAvatarsToggleRect, "Next", true},
     {"Get moving",
-     "The buttons in the corners move your avatar: walk with those on the left, jump and boost with those on the "
-     "right.",
+     "Walk with the buttons on the left, jump and boost with those on the right. On a keyboard: the arrow keys, Space "
+     "and Shift.",
      BottomBar::kRect.grown(-kSpotMargin), "Next"},
     {"Things to do",
      "Meet leads to the chat and the market city. Dress up under Items, spend coins in the Shop, and Play. The rest is "
