@@ -35,6 +35,7 @@ platform::Result<Config> loadGameConfig(const Places& places) {
                                            {"game_id", &config.game_id},
                                            {"social_app_id", &config.social_app_id},
                                            {"application_id", &config.application_id},
+                                           {"cloud_api_key", &config.cloud_api_key},
                                            {"player_word", &config.player_word},
                                            {"staff_word", &config.staff_word},
                                            {"video_link_prefix", &config.video_link_prefix},

@@ -12,6 +12,7 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
                                            {"port", &host.port},
                                            {"public_url", &gateway.public_url},
                                            {"game_id", &gateway.game_id},
+                                           {"cloud_api_key", &gateway.cloud_api_key},
                                            {"video_host", &gateway.video_host},
                                            {"video_link_prefix", &gateway.video_link_prefix},
                                            {"voice_developer_key", &gateway.voice_developer_key},

@@ -34,6 +34,8 @@ struct Settings {
     // The address under which players reach the server; invitation links begin with it.
     std::string public_url = "http://127.0.0.1:7350";
     std::string game_id = "quorvale";
+    // What a game must name to have links shortened and resolved.
+    std::string cloud_api_key = "Qvle7Hd2mXq9TzB4nKw6RfJ1sLp8YcV3gAe5U0o";
     // The host whose player the video page embeds.
     std::string video_host = "www.youtube.com";
     // How that host's short links begin. No other link is shared with a lobby.

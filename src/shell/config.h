@@ -16,6 +16,7 @@ struct Config {
     std::string game_id = "cXVvcnZhbGU=";  // Base64.
     std::string social_app_id = "quorvale";
     std::string application_id = "games.quorvale";
+    std::string cloud_api_key = "Qvle7Hd2mXq9TzB4nKw6RfJ1sLp8YcV3gAe5U0o";
     std::string player_word = "crane";
     std::string staff_word = "loam";
     std::string video_link_prefix = "https://youtu.be";

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kOwnChannel = "_quorvale_localc";
 constexpr const char* kInvokeMethod = "invoke";
+constexpr std::string_view kTopic = "quorvalev1";
 constexpr std::string_view kRewardCodeKey = "hash";
 
 }  // namespace
@@ -16,6 +17,11 @@ Intake::Intake(AppRoot& hub) : hub_(hub) {
     hub.events.started_up.connect(*this, [this] { pending_reward_code_.clear(); });
     hub.device.desktop.activation_changed.connect(*this, [&hub](bool active) { hub.device.desktop.keepAwake(active); });
     hub.task_routes.on(msg::kReadyForRewardCode, *this, &Intake::redeemPendingCode);
+}
+
+void Intake::startCloud() {
+    if (!hub_.cloud().start(hub_.config.cloud_api_key)) return platform::logWarning("Config file is not found!");
+    hub_.cloud().subscribe(kTopic);
 }
 
 bool Intake::claimChannel() {
@@ -35,7 +41,7 @@ bool Intake::claimChannel() {
 
 void Intake::onInvoke(const std::vector<std::string>& arguments) {
     hub_.cloud().findInvitation(arguments, *this, [this](const std::string& id) { takeInvitation(id); });
-    const auto payload = platform::Cloud::pushPayloadIn(arguments);
+    const auto payload = hub_.cloud().pushPayloadIn(arguments);
     if (payload && takePayload(*payload)) return;
     if (!arguments.empty() && platform::contains(arguments.front(), hub_.config.video_link_prefix)) {
         hub_.openers.share_video_link(arguments.front());

@@ -14,6 +14,8 @@ class Intake : public Owner {
 public:
     explicit Intake(AppRoot& hub);
 
+    // Without the cloud's key the game plays on, but hears of no push message or invitation.
+    void startCloud();
     // Claims the game's local channel and takes the launch arguments. False if another copy holds the channel:
     // that copy has been given the arguments.
     bool claimChannel();

@@ -27,6 +27,7 @@ void greetOtherGames(platform::LocalChannels& channels) {
 
 void startUpAtLaunch(AppRoot& hub) {
     resetState(hub);
+    hub.shell().intake.startCloud();
     if (!hub.shell().intake.claimChannel()) return hub.showScreen(Screen::kAlreadyOpen);
     greetOtherGames(hub.device.channels);
     hub.shell().record_loader.loadTime();

@@ -20,6 +20,8 @@ using testing::Not;
 
 class Web : public testing::Test, public platform::Owner {
 protected:
+    Web() { cloud.start(server::Settings{}.cloud_api_key); }
+
     Result<AccessToken> logIn(const std::string& name) {
         Result<AccessToken> login;
         social.logIn(name, *this, [&](const Result<AccessToken>& result) { login = result; });
@@ -90,6 +92,7 @@ TEST_F(Web, AnswersEachAddressAsItShould) {
     const std::tuple<std::string, int, std::string> cases[] = {
         {"/quorvale/gettime.php", 200, platform::concat(kTestUnixStart, ':')},
         {"/quorvale/invite/", 200, "/quorvale/image.png"},
+        {"/quorvale/group", 200, "Quorvale"},
         {"/quorvale/image.png", 200, "PNG"},
         {embed + platform::percentEncode("https://video.example/ab-C_1?si=x"), 200, "/embed/ab-C_1?"},
         {embed + platform::percentEncode("https://video.example/watch?v=abc&t=1"), 200, "/embed/abc?"},
@@ -115,6 +118,7 @@ TEST_F(Web, AnInvitationComesBackFromItsLongAndItsShortLink) {
     std::string short_link;
     cloud.shorten(long_link, *this, [&](const Result<std::string>& link) { short_link = *link; });
     server.clock().advance(0s);
+    EXPECT_EQ(server.gateway().handleHttp({"POST", "/links/shorten?key=guess", long_link}).status, 400);
     server.restart();
 
     std::vector<std::string> found;
@@ -128,10 +132,10 @@ TEST_F(Web, AnInvitationComesBackFromItsLongAndItsShortLink) {
                 testing::AllOf(HasSubstr("&lt;script&gt;"), Not(HasSubstr("<script>"))));
 }
 
-TEST(Cloud, APushPayloadKeepsTheOrderOfItsEntries) {
-    EXPECT_THAT(platform::Cloud::pushPayloadIn({"other", R"(push:{"z":"text","a":{"hash":"x"}})"}),
+TEST_F(Web, APushPayloadKeepsTheOrderOfItsEntries) {
+    EXPECT_THAT(cloud.pushPayloadIn({"other", R"(push:{"z":"text","a":{"hash":"x"}})"}),
                 testing::Optional(ElementsAre("text", R"({"hash":"x"})")));
-    EXPECT_FALSE(platform::Cloud::pushPayloadIn({"push:", "push:[1]", "push:{", "{}"}));
+    EXPECT_FALSE(cloud.pushPayloadIn({"push:", "push:[1]", "push:{", "{}"}));
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ TEST(Intake, OnceSignedInTheFirstCodeIsRedeemedUnlessItWasTheLastOne) {
     EXPECT_THAT(codesRedeemed(game), ElementsAre("A", "B", "A"));
 }
 
+TEST(Intake, OnlyTheGamesOwnTopicIsHeard) {
+    ScriptedGame game;
+    relaunch(game, {R"(push:other:{"a":{"hash":"A"}})"});
+    relaunch(game, {R"(push:quorvalev1:{"a":{"hash":"B"}})"});
+    EXPECT_THAT(codesRedeemed(game), ElementsAre("B"));
+}
+
 TEST(Intake, AVideoLinkIsSharedOnlyAsTheFirstArgumentOfALaunchWithoutACode) {
     ScriptedGame game;
     std::vector<std::string> shared;

@@ -29,7 +29,8 @@ TEST(Shots, Inventory) {
 
 TEST(Shots, ItemPickers) {
     ScriptedGame game(collector(90));
-    for (const auto& item : allItems()) game.hub.records.config_record.items_value[item.code] = std::to_string(item.value);
+    for (const auto& item : allItems())
+        game.hub.records.config_record.items_value[item.code] = std::to_string(item.value);
     game.hub.windows.open<OfferPicker>(game.hub, OfferPicker::Picked());
     game.settle();
     game.hoverAt({283, 200});

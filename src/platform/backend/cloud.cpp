@@ -22,10 +22,22 @@ bool isInvitationLink(const std::string& argument) {
 Cloud::Cloud(Network& network, Desktop& desktop, std::string link_domain)
     : network_(network), desktop_(desktop), link_domain_(std::move(link_domain)) {}
 
-std::optional<PushPayload> Cloud::pushPayloadIn(const std::vector<std::string>& arguments) {
+bool Cloud::start(std::string api_key) {
+    if (api_key.empty()) return false;
+    api_key_ = std::move(api_key);
+    push_prefixes_.emplace_back(kPushPrefix);
+    return true;
+}
+
+void Cloud::subscribe(std::string_view topic) {
+    push_prefixes_.push_back(concat(kPushPrefix, topic, ':'));
+}
+
+std::optional<PushPayload> Cloud::pushPayloadIn(const std::vector<std::string>& arguments) const {
     for (const std::string& argument : arguments) {
-        if (!argument.starts_with(kPushPrefix)) continue;
-        const std::string text = argument.substr(kPushPrefix.size());
+        const std::string prefix = argument.substr(0, argument.find('{'));
+        if (std::ranges::count(push_prefixes_, prefix) == 0) continue;
+        const std::string text = argument.substr(prefix.size());
         if (!parseJson(text).value_or(Json()).is_object()) continue;
         // Read once more, now that it is known to be sound, because Json would sort the entries.
         PushPayload payload;
@@ -40,9 +52,9 @@ std::optional<PushPayload> Cloud::pushPayloadIn(const std::vector<std::string>& 
 void Cloud::findInvitation(const std::vector<std::string>& arguments, const Owner& owner,
                            std::function<void(const std::string&)> found) {
     const auto link = std::ranges::find_if(arguments, isInvitationLink);
-    if (link == arguments.end()) return;
+    if (api_key_.empty() || link == arguments.end()) return;
     // Our own server is asked, whatever host the link names.
-    network_.fetch({concat(link_domain_, web_path::kResolve), *link}, owner,
+    network_.fetch({urlOf(web_path::kResolve), *link}, owner,
                    [found = std::move(found)](const Result<std::string>& invitation_id) {
                        if (invitation_id) found(*invitation_id);
                    });
@@ -64,11 +76,15 @@ std::string Cloud::buildLink(const InvitationLink& invitation) const {
 }
 
 void Cloud::shorten(const std::string& long_link, const Owner& owner, Reply<std::string> reply) {
-    network_.fetch({concat(link_domain_, web_path::kShorten), long_link}, owner, std::move(reply));
+    network_.fetch({urlOf(web_path::kShorten), long_link}, owner, std::move(reply));
 }
 
 void Cloud::share(const std::string& text, const std::string& link) {
     desktop_.setClipboardText(concat(text, ' ', link));
+}
+
+std::string Cloud::urlOf(std::string_view path) const {
+    return concat(link_domain_, path, '?', web_path::kApiKey, '=', percentEncode(api_key_));
 }
 
 }  // namespace quorvale::platform

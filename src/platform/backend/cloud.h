@@ -23,13 +23,17 @@ struct InvitationLink {
     std::string invitation_id;
 };
 
-// Cloud messaging and dynamic links. Both reach the game as launch arguments: a push message as "push:" and a JSON
-// object of entries, an invitation as its long or short link.
+// Cloud messaging and dynamic links. Both reach the game as launch arguments: a push message as "push:", a topic and
+// ":" unless it is for this device alone, and a JSON object of entries; an invitation as its long or short link.
 class Cloud {
 public:
     Cloud(Network& network, Desktop& desktop, std::string link_domain);
 
-    static std::optional<PushPayload> pushPayloadIn(const std::vector<std::string>& arguments);
+    // False without a key. Until it has started, nothing arrives and no link is shortened.
+    bool start(std::string api_key);
+    void subscribe(std::string_view topic);
+
+    std::optional<PushPayload> pushPayloadIn(const std::vector<std::string>& arguments) const;
     // Calls back, later, only if an argument is an invitation link; the server resolves it.
     void findInvitation(const std::vector<std::string>& arguments, const Owner& owner,
                         std::function<void(const std::string& invitation_id)> found);
@@ -40,9 +44,13 @@ public:
     void share(const std::string& text, const std::string& link);
 
 private:
+    std::string urlOf(std::string_view path) const;
+
     Network& network_;
     Desktop& desktop_;
     std::string link_domain_;
+    std::string api_key_;
+    std::vector<std::string> push_prefixes_;  // Of the messages that are meant for this game.
 };
 
 }  // namespace quorvale::platform

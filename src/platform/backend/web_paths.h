@@ -14,6 +14,8 @@ inline constexpr std::string_view kLongLink = "/link";
 inline constexpr std::string_view kShortLinks = "/l/";
 inline constexpr std::string_view kShorten = "/links/shorten";
 inline constexpr std::string_view kResolve = "/links/resolve";
+// Of the query of those two.
+inline constexpr std::string_view kApiKey = "key";
 
 // Of a long link's query.
 inline constexpr std::string_view kTitleKey = "title";

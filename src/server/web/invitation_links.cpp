@@ -21,8 +21,17 @@ InvitationLinks::InvitationLinks(Realm& realm) : realm_(realm), new_links_(realm
     const auto page = [this](const HttpRequest& request, auto) { return show(request.target); };
     realm.site.get(web_path::kLongLink, page);
     realm.site.get(concat(web_path::kShortLinks, '*'), page);
-    realm.site.post(web_path::kShorten, [this](const HttpRequest& request, auto) { return shorten(request); });
-    realm.site.post(web_path::kResolve, [this](const HttpRequest& request, auto) { return resolve(request.body); });
+    serveWithKey(web_path::kShorten, &InvitationLinks::shorten);
+    serveWithKey(web_path::kResolve, &InvitationLinks::resolve);
+}
+
+void InvitationLinks::serveWithKey(std::string_view path, Service service) {
+    realm_.site.post(path, [this, service](const HttpRequest& request, auto) {
+        if (queryValue(request.target, web_path::kApiKey) != realm_.settings.cloud_api_key) {
+            return HttpResponse::refusal(HttpStatus::kBadRequest, "This game has the wrong key for links.");
+        }
+        return (this->*service)(request);
+    });
 }
 
 HttpResponse InvitationLinks::shorten(const HttpRequest& request) {
@@ -41,8 +50,8 @@ HttpResponse InvitationLinks::shorten(const HttpRequest& request) {
     return HttpResponse::text(concat(realm_.settings.public_url, web_path::kShortLinks, code));
 }
 
-HttpResponse InvitationLinks::resolve(std::string_view link) const {
-    const std::string id = queryValue(expand(web_path::targetOf(link)).value_or(""), web_path::kInvitationKey);
+HttpResponse InvitationLinks::resolve(const HttpRequest& request) {
+    const std::string id = queryValue(expand(web_path::targetOf(request.body)).value_or(""), web_path::kInvitationKey);
     return id.empty() ? HttpResponse::notFound() : HttpResponse::text(id);
 }
 

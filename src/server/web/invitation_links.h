@@ -14,8 +14,11 @@ public:
     explicit InvitationLinks(Realm& realm);
 
 private:
+    using Service = HttpResponse (InvitationLinks::*)(const HttpRequest&);
+
+    void serveWithKey(std::string_view path, Service service);
     HttpResponse shorten(const HttpRequest& request);
-    HttpResponse resolve(std::string_view link) const;
+    HttpResponse resolve(const HttpRequest& request);
     HttpResponse show(std::string_view target) const;
     // The path and query of the long link, given those of a long or a short one.
     std::optional<std::string> expand(std::string_view target) const;

@@ -49,7 +49,7 @@ MakerPages::MakerPages(Realm& realm) {
              [&realm](auto& request, auto) { return verification(realm, request); });
     site.get("/quorvale/youtube/embed.php", [&realm](auto& request, auto) { return video(realm, request); });
     site.get("/quorvale/*.png", [](auto&, std::string_view name) { return picture(name); });
-    for (const std::string_view path : {"/", "/quorvale/invite/"}) {
+    for (const std::string_view path : {"/", "/quorvale/invite/", "/quorvale/group"}) {
         site.get(path, [&realm](auto&, auto) {
             return invitationPage(realm.settings, "Come and play Quorvale!",
                                   "Dress up your stick figure, meet friends, trade and play.", "");
