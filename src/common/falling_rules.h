@@ -8,6 +8,7 @@
 namespace quorvale::falling {
 
 inline constexpr int kFrameRate = 20;
+inline constexpr int kJumpFrame = 119;  // Of the flight before every single-player run.
 inline constexpr int kAdrenalineFrames = 200;
 inline constexpr int kAdrenalineScore = 3;  // A frame; otherwise 1.
 inline constexpr int kNearMissBonus = 10;

@@ -1,5 +1,6 @@
 #include "games/course_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "games/figure.h"
@@ -18,7 +19,8 @@ constexpr Rect kRocketRect{-24, -44, 48, 120};
 constexpr Rect kSmokeRect = Rect::centred({104, 104});
 constexpr std::array kCoinWidths{28.0, 24.0, 15.0, 6.0, 15.0, 24.0};
 constexpr double kCoinHeight = 28;
-constexpr Rect kWarningRect{-25, 394, 50, 50};
+// Above the buttons along the bottom, which would hide it at either wall.
+constexpr Rect kWarningRect{-25, 348, 50, 50};
 constexpr Rect kLaneRect{-13, 0, 26, 450};
 constexpr double kSmallestCloud = 110;
 constexpr double kCloudSizeStep = 24;
@@ -130,7 +132,9 @@ void CourseView::paintWarning(Painter& painter) const {
     const Point at{warning.x, 0};
     painter.drawBox(kLaneRect.moved(at),
                     {.fill = theme::kCoral.faded(0), .fill_bottom = theme::kCoral.faded(launched ? 0.7 : 0.3)});
-    painter.drawArt(kWarningRect.moved(at), {"games/warning", {lit ? theme::kCoral : theme::kSun}});
+    // It may start beyond the canvas: until it comes in, the sign waits at the edge.
+    const Point in_view{std::clamp(warning.x, -kWarningRect.x, kCanvas.width - kWarningRect.right()), 0};
+    painter.drawArt(kWarningRect.moved(in_view), {"games/warning", {lit ? theme::kCoral : theme::kSun}});
 }
 
 }  // namespace quorvale::falling

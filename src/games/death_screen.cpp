@@ -45,7 +45,7 @@ DeathScreen::DeathScreen(AppRoot& hub, const CourseState& run) : Window(hub.stag
     body().add<TextField>(kTotalCaptionRect, theme::kNote.centred(), "Your score");
     body().add<TextField>(kTotalNumberRect, kBigNumber, total).setName("total");
     addDetail(body(), 0, "Fall", run.score - run.near_miss_bonus);
-    addDetail(body(), 1, "Near misses", run.near_miss_bonus);
+    addDetail(body(), 1, "Bonus", run.near_miss_bonus);
     addDetail(body(), 2, "Coins", run.coins_collected);
 
     auto& back = body().add<Button>(kButtons.cell(0), "Back").onTap([this] { back_tapped.emit(); });

@@ -7,8 +7,6 @@ namespace quorvale::falling {
 // The aircraft from which the figure jumps. It rests on its first frame until it is played.
 class IntroFlight : public Node {
 public:
-    static constexpr int kJumpFrame = 119;
-
     explicit IntroFlight(Stage& stage);
 
     void playFrom(int frame);

@@ -227,6 +227,8 @@ TEST(Duel, LeavingClosesBothGamesBeforeOrAfterTheStart) {
         EXPECT_FALSE(isOpen(ann) || isOpen(bea));
         EXPECT_FALSE(bea.device.audio.isLooping("wind"));
         EXPECT_EQ(bea.stage().frames.rate(), 24);
+        EXPECT_TRUE(bea.sees(" has left the duel."));
+        bea.tap("OK");
     }
     EXPECT_EQ(ann.record().duels_played, 0);
 }

@@ -34,7 +34,7 @@ protected:
         server.clock().advance(Duels::kLeadIn);
         clear();
     }
-    std::int64_t points(const Bot& bot) { return server.realm().rule<Duels>().points(bot.id()); }
+    std::int64_t points(const Bot& bot) { return server::duelPoints(server.realm().store, bot.id()); }
 
     TestServer server;
     Bot ann{server, {.name = "Ann", .items = {{"bombwave", 1}}, .green_cash = 100'000}};
@@ -92,6 +92,26 @@ TEST_F(GameRules, TheFirstDeathDecidesOnceWhateverIsClaimed) {
     EXPECT_THAT((std::array{points(ann), points(bea)}), ElementsAre(0, 30));
 }
 
+TEST_F(GameRules, TellsAWinnerWhoseGameShowsNoVictory) {
+    startDuel();
+    for (Bot* bot : {&ann, &bea}) bot->send(kRoom, "ump", "dieR");
+    for (Bot* bot : {&ann, &bea, &bea}) bot->send(kRoom, "ampp", "lm", 30);
+    EXPECT_THAT(ann.received.typesIn(kRoom), ElementsAre("ump"));
+    EXPECT_THAT(bea.received.typesIn(kRoom), ElementsAre("ump", "Alert"));
+    bea.send(kRoom, "lms");
+    EXPECT_FALSE(ann.received.has("Alert"));
+
+    startDuel();
+    ann.send(kRoom, "ump", "dieR");
+    ann.send(kRoom, "lms");
+    EXPECT_EQ(bea.received.last("Alert"), Message::of("Alert", "Ann has left the duel. You won!"));
+
+    bea.send(RoomType::kLobby, "leaderboard", "score");
+    const auto board =
+        platform::Json::parse(std::get<std::string>(bea.received.last("leaderboard").value().args.at(0)));
+    EXPECT_EQ(board.at(0), (platform::Json{{"name", "Bea"}, {"score", "60"}}));
+}
+
 TEST_F(GameRules, ALostConnectionEndsTheSearchAndTheDuel) {
     cal.send(kRoom, "sls");
     cal.dropConnection();
@@ -109,7 +129,7 @@ TEST_F(GameRules, KeepsOnlyANewBestThatThereWasTimeFor) {
         std::string total;
         bool is_best;
     };
-    const Case cases[] = {{0s, "1", false},    {30s, "5000", false}, {30s, "700", true},  {0s, "701", false},
+    const Case cases[] = {{5s, "1", false},    {30s, "5000", false}, {30s, "700", true},  {0s, "701", false},
                           {30s, "700", false}, {30s, "-5", false},   {30s, "8e2", false}, {300s, "5000", true}};
     for (const Case& each : cases) {
         server.clock().advance(each.wait);

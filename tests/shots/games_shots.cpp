@@ -61,6 +61,8 @@ TEST(Shots, Duel) {
         if (wins) {
             dodgeUntil(game, [&] { return sky.score > 1500 && sky.boxes.size() > 2; });
             shoot(game, "duel-falling");
+            dodgeUntil(game, [&] { return sky.crate && sky.crate->position.y < 260; });
+            shoot(game, "duel-bonus-crate");
             game.receive(RoomType::kMiniGame, msg::kDuelUpdate, msg::kDiedByBox, 0);
             runFrames(game, 14);
             shoot(game, "duel-opponent-out");

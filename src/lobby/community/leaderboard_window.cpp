@@ -29,7 +29,7 @@ constexpr Board kBoards[] = {
     {board::kItems, "Items", "items/chest", theme::kCoral, "The largest collections"},
     {board::kTime, "Time", "items/hourglass", theme::kSky, "Time in lobbies, rewarded each week"},
     {board::kPopularity, "Popularity", "badges/heart", theme::kCoral, "The best-liked guilds", "GUILD", "LIKES"},
-    {board::kScore, "Score", "items/trophy", theme::kSun, "The best runs of the falling game"},
+    {board::kScore, "Score", "items/trophy", theme::kSun, "The best run of the falling game, plus duel points"},
 };
 
 constexpr WindowLayout kLayout{.title = "Top 10", .size = {520, 370}, .scale = 0.8};

@@ -67,7 +67,7 @@ std::int64_t Leaderboards::scoreOf(std::string_view board, const PlayerId& playe
     if (board == board::kItems)
         return unitsIn(ledger, Account::of(player)) + unitsIn(ledger, Account::storageOf(player));
     if (board == board::kTime) return realm_.rule<PlayTime>().secondsOf(player);
-    return board == board::kScore ? bestScore(realm_.store, player) : 0;
+    return board == board::kScore ? bestScore(realm_.store, player) + duelPoints(realm_.store, player) : 0;
 }
 
 }  // namespace quorvale::server

@@ -1,11 +1,11 @@
 #include "server/minigame/duels.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "common/falling_rules.h"
 #include "common/messages/games.h"
-#include "platform/json.h"
 #include "platform/string_tools.h"
+#include "server/minigame/highscores.h"
 
 namespace quorvale::server {
 namespace {
@@ -13,8 +13,6 @@ namespace {
 using platform::Message;
 
 constexpr std::int64_t kHighestSeed = 161'803'398;
-constexpr std::string_view kPointsTable = "duel_points";
-constexpr const char* kPointsKey = "points";
 
 // A second searcher is paired at once, so no more than one waits.
 struct Queue {
@@ -27,6 +25,7 @@ struct Duellist {
     platform::Ref<Member> opponent;  // Null outside a duel.
     Phase phase = Phase::kWaiting;
     bool wave_shown = false;
+    bool win_unclaimed = false;  // Counted as the winner, and its game has not yet said how it saw the end.
     platform::Owner lead_in;
 };
 
@@ -34,6 +33,10 @@ struct Duellist {
 Member* opponentOfFaller(Member& member) {
     const auto& duellist = member.state<Duellist>();
     return duellist.phase == Duellist::Phase::kFalling ? duellist.opponent.get() : nullptr;
+}
+
+bool isOut(Member& member) {
+    return member.state<Duellist>().phase == Duellist::Phase::kDead;
 }
 
 void dequeue(Member& member) {
@@ -49,6 +52,7 @@ Duels::Duels(Realm& realm) : realm_(realm) {
     routes.on(msg::kStopSearch, *this, &Duels::stopSearch);
     routes.on(msg::kLeaveDuel, *this, &Duels::leave);
     routes.on(msg::kDuelChat, *this, &Duels::chat);
+    routes.on(msg::kDuelResult, *this, &Duels::correctClaim);
     routes.on(msg::kPowerUp, *this, &Duels::usePowerUp);
 
     auto& updates = routes.envelope(msg::kDuelUpdate);
@@ -65,11 +69,6 @@ Duels::Duels(Realm& realm) : realm_(realm) {
         dequeue(member);
         leave(member);
     });
-}
-
-std::int64_t Duels::points(const PlayerId& player) const {
-    const auto record = realm_.store.get(kPointsTable, player);
-    return record ? record->value(kPointsKey, std::int64_t{0}) : 0;
 }
 
 void Duels::search(Member& member) {
@@ -96,7 +95,7 @@ void Duels::pair(Member& first, Member& second) {
         auto& duellist = member.state<Duellist>();
         duellist.opponent = opponent;
         duellist.phase = Duellist::Phase::kWaiting;
-        duellist.wave_shown = false;
+        duellist.wave_shown = duellist.win_unclaimed = false;
         member.send(msg::kDuelFound, nameOf(opponent), seed);
         realm_.clock.after(duellist.lead_in, kLeadIn, [&member, &duellist] {
             duellist.phase = Duellist::Phase::kFalling;
@@ -111,6 +110,11 @@ void Duels::leave(Member& member) {
     Member* opponent = member.state<Duellist>().opponent.get();
     if (!opponent) return;
     opponent->send(msg::kDuelUpdate, msg::kOpponentLeft);
+    // That closes the opponent's game without a word, which only after the result needs none.
+    if (!isOut(member) || !isOut(*opponent)) {
+        const bool won = opponent->state<Duellist>().win_unclaimed;
+        opponent->send(msg::kAlert, nameOf(member) + (won ? " has left the duel. You won!" : " has left the duel."));
+    }
     for (Member* each : {&member, opponent}) {
         auto& duellist = each->state<Duellist>();
         duellist.opponent = {};
@@ -125,14 +129,22 @@ void Duels::relayDeath(Member& member, const Message& death) {
     if (!opponent) return;
     member.state<Duellist>().phase = Duellist::Phase::kDead;
     opponent->send(death);
-    if (!opponentOfFaller(*opponent)) return;
+    if (isOut(*opponent)) return;
 
     const auto counted = realm_.transact([&] {
         count(member.player(), false);
         count(opponent->player(), true);
     });
+    opponent->state<Duellist>().win_unclaimed = static_cast<bool>(counted);
     if (counted) return;
     for (Member* each : {&member, opponent}) each->send(msg::kAlert, counted.error().text);
+}
+
+// When two deaths cross on the wire, each game sees its own first and shows a defeat.
+void Duels::correctClaim(Member& member, const std::string& claim) {
+    if (std::exchange(member.state<Duellist>().win_unclaimed, false) && claim == msg::kDuelLost) {
+        member.send(msg::kAlert, "Photo finish! Your opponent went down first after all, so the win is yours.");
+    }
 }
 
 void Duels::count(const PlayerId& player, bool won) {
@@ -140,8 +152,7 @@ void Duels::count(const PlayerId& player, bool won) {
         ++record.duels_played;
         if (won) ++record.duels_won;
     });
-    const std::int64_t total = points(player) + (won ? falling::kDuelPoints : -falling::kDuelPoints);
-    realm_.store.put(kPointsTable, player, {{kPointsKey, std::max<std::int64_t>(total, 0)}});
+    addDuelPoints(realm_.store, player, won ? falling::kDuelPoints : -falling::kDuelPoints);
 }
 
 void Duels::chat(Member& member, const std::string& text) {

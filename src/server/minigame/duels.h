@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "server/realm.h"
@@ -16,9 +15,6 @@ public:
 
     explicit Duels(Realm& realm);
 
-    // Never below 0.
-    std::int64_t points(const PlayerId& player) const;
-
 private:
     void search(Member& member);
     void stopSearch(Member& member);
@@ -26,6 +22,7 @@ private:
     void leave(Member& member);
 
     void relayDeath(Member& member, const platform::Message& death);
+    void correctClaim(Member& member, const std::string& claim);
     void count(const PlayerId& player, bool won);
     void chat(Member& member, const std::string& text);
     void usePowerUp(Member& member, const std::string& code);

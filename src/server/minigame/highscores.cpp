@@ -1,11 +1,15 @@
 #include "server/minigame/highscores.h"
 
+#include <algorithm>
+
 #include "platform/json.h"
 
 namespace quorvale::server {
 namespace {
 constexpr std::string_view kTable = "highscores";
 constexpr const char* kScoreKey = "score";
+constexpr std::string_view kPointsTable = "duel_points";
+constexpr const char* kPointsKey = "points";
 }  // namespace
 
 std::int32_t bestScore(const Store& store, const PlayerId& player) {
@@ -13,8 +17,17 @@ std::int32_t bestScore(const Store& store, const PlayerId& player) {
     return record ? record->value(kScoreKey, 0) : 0;
 }
 
+std::int64_t duelPoints(const Store& store, const PlayerId& player) {
+    const auto record = store.get(kPointsTable, player);
+    return record ? record->value(kPointsKey, std::int64_t{0}) : 0;
+}
+
 void setBestScore(Store& store, const PlayerId& player, std::int32_t score) {
     store.put(kTable, player, {{kScoreKey, score}});
+}
+
+void addDuelPoints(Store& store, const PlayerId& player, std::int32_t change) {
+    store.put(kPointsTable, player, {{kPointsKey, std::max<std::int64_t>(duelPoints(store, player) + change, 0)}});
 }
 
 }  // namespace quorvale::server

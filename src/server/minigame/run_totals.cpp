@@ -27,7 +27,8 @@ void RunTotals::report(Member& member, const std::string& total_text) {
     const platform::Duration now = realm_.clock.now();
     const platform::Duration elapsed = now - std::exchange(member.state<Stopwatch>().started, now);
     const auto total = platform::parseInteger(total_text);
-    if (!total || *total > falling::highestTotal(elapsed * falling::kFrameRate / 1s)) return;
+    const std::int64_t frames_fallen = elapsed * falling::kFrameRate / 1s - falling::kJumpFrame;
+    if (!total || frames_fallen < 0 || *total > falling::highestTotal(frames_fallen)) return;
 
     const std::int32_t score = platform::toInt32(*total);
     if (score <= bestScore(realm_.store, member.player())) return;
