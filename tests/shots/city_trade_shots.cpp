@@ -37,6 +37,14 @@ TEST(CityTradeShots, Buyer) {
     shoot(game, "city-trade-buyer");
 }
 
+TEST(CityTradeShots, IncomingCall) {
+    CityVisit game;
+    game.hear("ringfrom", "100482");
+    game.hear("startcall", "call1");
+    game.settle();
+    shoot(game, "city-phone-called");
+}
+
 TEST(CityTradeShots, Phone) {
     CityVisit game;
     game.tap("Dial");

@@ -52,6 +52,20 @@ TEST(Shots, StorageAndUniques) {
     mira.tap("close");
     mira.openFeature("Storage");
     shoot(mira, "storage");
+    mira.tap("Put in");
+    mira.settle();
+    shoot(mira, "storage-pick");
+    mira.tap("claws");
+    shoot(mira, "storage-amount");
+    mira.tap("Add");
+    mira.settle();
+    mira.answerYes();
+    mira.dismissAlert();
+    mira.tap("Take out");
+    mira.tap("claws");
+    mira.tap("Add");
+    mira.settle();
+    shoot(mira, "storage-take-out");
 }
 
 TEST(Shots, ColouredName) {

@@ -12,6 +12,9 @@ constexpr Rect kHandset = kDisc.grown(-9);
 constexpr Rect kNumber{62, 8, 94, 18};
 constexpr Rect kLabel{62, 26, 94, 16};
 constexpr Point kDotsPosition{63, 47};
+constexpr Rect kListeningNote{62, 56, 94, 12};
+constexpr Rect kHangUpNote{6, 68, 148, 26};
+constexpr TextStyle kNoteStyle = theme::kNote.sized(9);
 constexpr double kDotSide = 8;
 constexpr double kDotPitch = 13;
 
@@ -66,7 +69,9 @@ CallScreen::CallScreen(Stage& stage)
       disc_(add<Box>(kDisc, discStyle(theme::kMuted))),
       number_(add<TextField>(kNumber, theme::kHeading)),
       label_(add<TextField>(kLabel, theme::kBody)),
-      dots_(addAt<CallingDots>(kDotsPosition)) {
+      dots_(addAt<CallingDots>(kDotsPosition)),
+      listening_note_(add<TextField>(kListeningNote, kNoteStyle.colored(theme::kSun), "Your mic is off")) {
+    add<TextField>(kHangUpNote, kNoteStyle.centred().block(), "To hang up, go through a door or leave the city.");
     disc_.add<Sprite>(kHandset, icon("phone"));
 }
 

@@ -31,7 +31,7 @@ private:
 class CallScreen : public Node {
 public:
     enum class State { kConnecting, kRinging, kBusy, kOffline };
-    static constexpr double kHeight = 66;
+    static constexpr double kHeight = 96;
 
     explicit CallScreen(Stage& stage);
 
@@ -39,6 +39,8 @@ public:
     void setNumber(std::string_view number) { number_.setText(number); }
     // Colours the picture while the phone is in a voice group.
     void setTalking(bool talking);
+    // Tells the player why the other end hears nothing.
+    void setListeningOnly(bool listening_only) { listening_note_.setVisible(listening_only); }
     CallingDots& dots() const { return dots_; }
 
 private:
@@ -46,6 +48,7 @@ private:
     TextField& number_;
     TextField& label_;
     CallingDots& dots_;
+    TextField& listening_note_;
 };
 
 }  // namespace quorvale

@@ -10,7 +10,7 @@ namespace quorvale {
 using platform::Message;
 
 CityMapBox::CityMapBox(AppRoot& hub, MarketCity& city, MiniMap& mini_map)
-    : Node(hub.stage), hub_(hub), city_(city), mini_map_(mini_map), view_(add<CityMapView>(hub.identity.social_name)) {
+    : Node(hub.stage), hub_(hub), city_(city), mini_map_(mini_map), view_(add<CityMapView>(city.ownName())) {
     city.routes.on(msg::kCityWelcome, *this, &CityMapBox::onWelcome);
     city.routes.on(msg::kCityPlayers, *this, &CityMapBox::onPlayers);
     city.routes.on(msg::kCityPlayerLeft, *this, &CityMapBox::onPlayerLeft);

@@ -63,7 +63,7 @@ CityTradeWindow::CityTradeWindow(AppRoot& hub, MarketCity& city, const std::stri
     addButtons();
     listen();
 
-    present(own(), {hub.identity.social_name, city.screen()->mapBox().ownId()});
+    present(own(), {city.ownName(), city.screen()->mapBox().ownId()});
     seller_.change(seller_items, 1);
     if (!seller) {
         forgetBuyer();

@@ -1,5 +1,6 @@
 #include "trade/city/market_city.h"
 
+#include "platform/text/html_reader.h"
 #include "trade/city/market_room.h"
 
 namespace quorvale {
@@ -14,6 +15,11 @@ MarketRoom* MarketCity::screen() const {
 
 platform::Connection MarketCity::connection() const {
     return screen_ ? screen_->connection() : platform::Connection();
+}
+
+std::string MarketCity::ownName() const {
+    const std::optional<std::string>& name = hub_.records.player_record.name;
+    return name ? platform::plainTextOf(*name) : hub_.identity.social_name;
 }
 
 void MarketCity::open() {

@@ -16,6 +16,8 @@ public:
     MarketRoom* screen() const;
     // One that was never joined, unless the screen is open and has joined its room.
     platform::Connection connection() const;
+    // As the others see it: the record's, which differs from the social name after a change of name.
+    std::string ownName() const;
 
     Routes routes;
 

@@ -71,7 +71,7 @@ void MarketRoom::addMap() {
 }
 
 void MarketRoom::addOverlays() {
-    esc_menu_ = &addAt<EscMenu>(kEscMenuPosition, hub_.identity.social_name, hub_.records.player_record.coins);
+    esc_menu_ = &addAt<EscMenu>(kEscMenuPosition, city_.ownName(), hub_.records.player_record.coins);
     addCounter(*this, *map_box_);
     add<Button>(kOfferButton, "Trade", theme::kSun).onTap([this] {
         if (connection_.connected()) city_.make_trade_asked.emit();

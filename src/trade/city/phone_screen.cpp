@@ -84,6 +84,7 @@ void PhoneScreen::setScreen(Page page) {
 void PhoneScreen::dial(const std::string& number) {
     setScreen(Page::kCall);
     openMicrophone();
+    call_->setListeningOnly(!microphone_);
     call_->setNumber(number);
     call_->setState(CallScreen::State::kConnecting);
     call_->dots().start();
@@ -108,6 +109,7 @@ void PhoneScreen::onRingFrom(const std::string& caller) {
     if (caller == msg::kCallError) return fail();
     city_.connection().send(msg::kAcceptCall, caller);
     setScreen(Page::kCall);
+    call_->setListeningOnly(!microphone_);
     call_->setNumber(caller);
     call_->setState(CallScreen::State::kBusy);
 }

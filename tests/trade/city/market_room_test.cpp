@@ -48,6 +48,7 @@ TEST(MarketRoom, JoinsAfterTheMapHasLoadedAndWalksOnlyOnceWelcomed) {
     EXPECT_EQ(join.room_data, (platform::Fields{{"spawn", std::string("city")}}));
     EXPECT_EQ(join.join_data,
               (platform::Fields{{"fbname", game.hub.identity.social_name}, {"accesstoken", game.backend.token}}));
+    EXPECT_TRUE(game.has("Ann") && !game.sees(game.hub.identity.social_name));
 
     tapTile(game, {1, 0});
     game.receive(kCity, "hi", 4U, "", "", "", "", "", "", "", 1);
