@@ -26,9 +26,10 @@ std::string likesPrefix(const GuildRecord& guild) {
 }  // namespace
 
 GuildBook::GuildBook(Realm& realm) : realm_(realm) {
+    for (const GuildRecord& guild : all()) ids_.insert(guild.id);
     realm.tables.publish(table::kGuilds, kGuildIndexKey, [this](const PlayerId&, const std::string&) {
         Json index = Json::object();
-        for (const GuildRecord& guild : all()) index[guild.id] = keyOf(guild.id);
+        for (const std::string& id : ids_) index[id] = keyOf(id);
         return std::make_optional(index);
     });
     realm.tables.publish(table::kGuilds, [this](const PlayerId&, const std::string& key) -> std::optional<Json> {
@@ -68,6 +69,7 @@ std::string GuildBook::chatTagOf(const PlayerId& player) const {
 
 void GuildBook::save(const GuildRecord& guild) {
     realm_.store.put(table::kGuilds, keyOf(guild.id), guild.toJson());
+    realm_.store.afterCommit([this, id = guild.id] { ids_.insert(id); });
 }
 
 void GuildBook::addMember(GuildRecord& guild, const PlayerId& player) {
@@ -100,6 +102,7 @@ void GuildBook::disband(GuildRecord& guild) {
         realm_.store.erase(kLikesTable, key);
     }
     realm_.store.erase(table::kGuilds, keyOf(guild.id));
+    realm_.store.afterCommit([this, id = guild.id] { ids_.erase(id); });
 }
 
 std::int32_t GuildBook::likes(const GuildRecord& guild) const {

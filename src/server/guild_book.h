@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ public:
 
 private:
     Realm& realm_;
+    std::set<std::string> ids_;  // So that loading the index, which anyone may do at any rate, reads no record.
 };
 
 }  // namespace quorvale::server

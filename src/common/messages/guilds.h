@@ -27,6 +27,8 @@ inline constexpr Word kGetGuild = "GetGuild";  // (guild id)
 inline constexpr Word kGotGuild = "GotGuild";
 inline constexpr Word kLikeGuild = "Like";    // (guild id)
 inline constexpr Word kGuildLikes = "Likes";  // (likes int)
+// The text of the kAlert that comes instead of either reply.
+inline constexpr Word kNoSuchGuild = "There is no such guild.";
 
 // Invitations.
 inline constexpr Word kInviteToGuild = "inviteGuild";  // (yes or no, player id)

@@ -26,6 +26,15 @@ void showRenameAnswer(AppRoot& hub, const std::string& status, const std::string
     if (status == msg::kRenameRefused && !text.empty()) hub.dialogs.alert(text);
 }
 
+// A card of nobody has nothing to wait for: it goes, and leaves the server's alert to say why.
+template <typename Card>
+void closeOnAlert(AppRoot& hub, std::string_view refusal) {
+    hub.lobby_routes.on(msg::kAlert, hub, [&hub, refusal](const std::string& html) {
+        Card* card = hub.windows.find<Card>();
+        if (html == refusal && card && card->waiting().visible()) card->remove();
+    });
+}
+
 void installGuilds(AppRoot& hub) {
     hub.openers.guild = [&hub] { hub.windows.open<GuildWindow>(hub); };
     hub.lobby_routes.toWindow(msg::kGuildUpdated, &GuildWindow::update);
@@ -34,6 +43,7 @@ void installGuilds(AppRoot& hub) {
     hub.openers.guild_card = [&hub](const std::string& id) { hub.windows.open<GuildCard>(hub, id); };
     hub.lobby_routes.toWindow(msg::kGotGuild, &GuildCard::fill);
     hub.lobby_routes.toWindow(msg::kGuildLikes, &GuildCard::showLikes);
+    closeOnAlert<GuildCard>(hub, msg::kNoSuchGuild);
 
     hub.lobby_routes.on(msg::kGuildInvitation, hub,
                         [&hub](const std::string& id, const std::string& guild, const std::string& inviter) {
@@ -46,6 +56,7 @@ void installGuilds(AppRoot& hub) {
 void installStanding(AppRoot& hub) {
     hub.openers.player_card = [&hub](const PlayerId& player) { hub.windows.open<PlayerCard>(hub, player); };
     hub.lobby_routes.toWindow(msg::kGotPlayerStats, &PlayerCard::fill);
+    closeOnAlert<PlayerCard>(hub, msg::kNoSuchPlayer);
 
     hub.openers.player_search = [&hub](const std::string& name) { hub.windows.open<SearchWindow>(hub, name); };
 

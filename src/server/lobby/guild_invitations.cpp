@@ -57,7 +57,10 @@ void GuildInvitations::accept(Member& member, const std::string& id) {
     }
     const auto done = realm_.transact([&] { book_.addMember(*guild, member.player()); });
     if (!done) return member.send(msg::kAlert, done.error().text);
-    invitations_.erase(id);
+    // A second invitation must not be a way back in after a kick.
+    std::erase_if(invitations_, [&](const auto& entry) {
+        return entry.second.invitee == member.player() && entry.second.guild_id == guild->id;
+    });
     book_.announce(*guild);
     member.send(msg::kGuildUpdated, guild_update::kPlayer);
     member.send(msg::kAlert, concat("Welcome to ", guild->id, '!'));

@@ -16,7 +16,6 @@ using platform::concat;
 constexpr std::size_t kLongestDescription = 120;
 // Every record has this field, so the index can't list a guild of that name.
 constexpr std::string_view kReservedName = "key";
-constexpr const char* kNoSuchGuild = "There is no such guild.";
 
 // What passes needs no escaping, in HTML or in a chat link.
 std::string checkedWords(std::string_view typed, std::string_view what, std::size_t shortest, std::size_t longest) {
@@ -136,7 +135,7 @@ void Guilds::verify(Member& member) {
 
 void Guilds::describe(Member& member, const std::string& guild_id) {
     const std::optional<GuildRecord> guild = book_.find(guild_id);
-    if (!guild) return member.send(msg::kAlert, kNoSuchGuild);
+    if (!guild) return member.send(msg::kAlert, msg::kNoSuchGuild);
     const auto name_of = [this](const std::string& user_id) {
         return realm_.players.find(playerIdOf(user_id)).value_or(PlayerRecord()).name.value_or("");
     };
@@ -147,7 +146,7 @@ void Guilds::describe(Member& member, const std::string& guild_id) {
 
 void Guilds::like(Member& member, const std::string& guild_id) {
     const std::optional<GuildRecord> guild = book_.find(guild_id);
-    if (!guild) return member.send(msg::kAlert, kNoSuchGuild);
+    if (!guild) return member.send(msg::kAlert, msg::kNoSuchGuild);
     const auto done = realm_.transact([&] { book_.like(*guild, member.player()); });
     if (!done) return member.send(msg::kAlert, done.error().text);
     member.send(msg::kGuildLikes, book_.likes(*guild));

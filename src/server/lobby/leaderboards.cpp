@@ -1,7 +1,5 @@
 #include "server/lobby/leaderboards.h"
 
-#include <map>
-
 #include "common/item_lists.h"
 #include "common/messages/standing.h"
 #include "platform/string_tools.h"
@@ -14,6 +12,8 @@ namespace quorvale::server {
 namespace {
 
 using platform::concat;
+
+constexpr platform::Duration kKeptFor = 10s;
 
 std::string durationText(std::int64_t seconds) {
     const std::int64_t minutes = seconds / 60;
@@ -30,11 +30,25 @@ std::int64_t unitsIn(const Ledger& ledger, const Account& account) {
 }  // namespace
 
 Leaderboards::Leaderboards(Realm& realm) : realm_(realm) {
+    for (const std::string_view name :
+         {board::kCoins, board::kGreenCash, board::kItems, board::kTime, board::kPopularity, board::kScore}) {
+        answers_.emplace(name, Answer());
+    }
     realm.lobby.routes.on(msg::kLeaderboard, *this, [this](Member& member, const std::string& name) {
-        if (name == board::kTime) realm_.rule<PlayTime>().catchUp();
-        member.send(msg::kLeaderboard,
-                    formatLeaderboard(name == board::kPopularity ? rankGuilds() : rankPlayers(name)));
+        member.send(msg::kLeaderboard, answer(name));
     });
+}
+
+std::string Leaderboards::answer(const std::string& board) {
+    const auto found = answers_.find(board);
+    if (found == answers_.end()) return formatLeaderboard({});
+    Answer& kept = found->second;
+    if (realm_.clock.now() >= kept.good_until) {
+        if (board == board::kTime) realm_.rule<PlayTime>().catchUp();
+        kept = {formatLeaderboard(board == board::kPopularity ? rankGuilds() : rankPlayers(board)),
+                realm_.clock.now() + kKeptFor};
+    }
+    return kept.json;
 }
 
 std::vector<LeaderboardEntry> Leaderboards::rankPlayers(std::string_view board) const {
@@ -64,10 +78,9 @@ std::int64_t Leaderboards::scoreOf(std::string_view board, const PlayerId& playe
     const Ledger& ledger = realm_.ledger;
     if (board == board::kCoins) return ledger.count(Account::of(player), Currency::kCoins);
     if (board == board::kGreenCash) return ledger.count(Account::of(player), Currency::kGreenCash);
-    if (board == board::kItems)
-        return unitsIn(ledger, Account::of(player)) + unitsIn(ledger, Account::storageOf(player));
     if (board == board::kTime) return realm_.rule<PlayTime>().secondsOf(player);
-    return board == board::kScore ? bestScore(realm_.store, player) + duelPoints(realm_.store, player) : 0;
+    if (board == board::kScore) return bestScore(realm_.store, player) + duelPoints(realm_.store, player);
+    return unitsIn(ledger, Account::of(player)) + unitsIn(ledger, Account::storageOf(player));
 }
 
 }  // namespace quorvale::server

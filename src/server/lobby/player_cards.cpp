@@ -16,7 +16,6 @@ using platform::concat;
 // By the reported player and the reporter.
 constexpr std::string_view kReportsTable = "scam_reports";
 constexpr std::size_t kTradesForTrust = 100;
-constexpr const char* kNoSuchPlayer = "There is no such player.";
 
 }  // namespace
 
@@ -28,7 +27,7 @@ PlayerCards::PlayerCards(Realm& realm) : realm_(realm) {
 
 void PlayerCards::describe(Member& member, const PlayerId& id) {
     const std::optional<PlayerRecord> player = realm_.players.find(id);
-    if (!player) return member.send(msg::kAlert, kNoSuchPlayer);
+    if (!player) return member.send(msg::kAlert, msg::kNoSuchPlayer);
     const auto coins = static_cast<std::int32_t>(std::min<std::int64_t>(player->coins, INT32_MAX));
     const auto reports = static_cast<std::int32_t>(realm_.store.keys(kReportsTable, id + ':').size());
     // A portrait is all that our social network shows of anyone.
@@ -39,7 +38,7 @@ void PlayerCards::describe(Member& member, const PlayerId& id) {
 
 void PlayerCards::listItems(Member& member, const PlayerId& id) {
     const std::optional<PlayerRecord> player = realm_.players.find(id);
-    if (!player) return member.send(msg::kAlert, kNoSuchPlayer);
+    if (!player) return member.send(msg::kAlert, msg::kNoSuchPlayer);
     const auto items = realm_.ledger.items(Account::of(id));
     member.send(msg::kGotPlayerItems, formatPlayerItemsText(entriesOf({items.begin(), items.end()})), id,
                 player->name.value_or(id));
@@ -49,7 +48,7 @@ void PlayerCards::report(Member& member, const std::string& answer, const Player
     if (answer != msg::kYes) return;
     const auto done = realm_.transact([&] {
         const std::string key = concat(id, ':', member.player());
-        if (!realm_.players.find(id)) throw Refusal{kNoSuchPlayer};
+        if (!realm_.players.find(id)) throw Refusal{std::string(msg::kNoSuchPlayer)};
         if (id == member.player()) throw Refusal{"You can't report yourself."};
         if (realm_.store.has(kReportsTable, key)) throw Refusal{"You have reported that player already."};
         realm_.store.put(kReportsTable, key, {{"time", realm_.clock.unixTime()}});

@@ -25,7 +25,8 @@ void Ranks::buyNext(Member& member) {
         realm_.ledger.move(buyer, mint, Currency::kGreenCash, rank->price);
         if (const ItemCode item(rank->item); !item.empty()) {
             if (realm_.ledger.count(buyer, item) == 0) {
-                throw Refusal{platform::concat("This rank also needs a ", itemName(item), '.')};
+                throw Refusal{
+                    platform::concat("This rank also needs a ", itemName(item), " from the trade cash shop.")};
             }
             realm_.ledger.move(buyer, mint, item, 1);
         }

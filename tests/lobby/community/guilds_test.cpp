@@ -181,9 +181,11 @@ TEST_F(GuildRules, OnlyALiveInvitationLetsItsOwnPlayerIn) {
     EXPECT_FALSE(joins(outsider, expired));
 
     const std::string used = invite(vice, outsider);
+    const std::string spare = invite(leader, outsider);
     EXPECT_TRUE(joins(outsider, used));
     outsider.send(kLobby, "leaveGuild", "yes");
     EXPECT_FALSE(joins(outsider, used));
+    EXPECT_FALSE(joins(outsider, spare));
 
     const std::string orphaned = invite(vice, outsider);
     leader.send(kLobby, "demoteGuildMem", userIdOf(vice.id()));

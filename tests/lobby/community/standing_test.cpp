@@ -62,6 +62,18 @@ TEST(PlayerCard, EveryReplyFillsItAnew) {
     EXPECT_THAT(game.takeSent(kLobby), ElementsAre(Message::of("GetPStats", "8"), Message::of("report", "no", "8")));
 }
 
+TEST(PlayerCard, ACardOfNobodyGoesAndLeavesTheReason) {
+    World world;
+    Player& ann = world.playerInLobby();
+    ann.hub.openers.player_card("7");
+    ann.settle();
+    EXPECT_EQ(ann.dismissAlert(), "There is no such player.");
+    ann.hub.openers.guild_card("Dodos");
+    ann.settle();
+    EXPECT_EQ(ann.dismissAlert(), "There is no such guild.");
+    EXPECT_THAT(ann.all<Window>(), IsEmpty());
+}
+
 TEST(PlayerSearch, ListsFiveNamesFromTheTypedOneAndCopiesAnId) {
     World world;
     Player& ann = world.playerInLobby({.name = "Ann"});
@@ -135,6 +147,16 @@ TEST(Leaderboard, RanksRealData) {
     for (const auto& [board, expected] : boards) EXPECT_EQ(ranking(ann, board), expected) << board;
 }
 
+TEST(Leaderboard, IsWorkedOutOnlyNowAndThen) {
+    World world;
+    Bot& ann = world.botInLobby({.name = "Ann", .coins = 5});
+    ranking(ann, "coins");
+    world.server.addPlayer({.name = "Bea", .coins = 9});
+    EXPECT_EQ(ranking(ann, "coins"), "Ann=5;");
+    world.advance(10s);
+    EXPECT_EQ(ranking(ann, "coins"), "Bea=9;Ann=5;");
+}
+
 TEST(Leaderboard, AWeeksTimeIsRewardedOnceAndStartsOver) {
     World world;
     Bot& ann = world.botInLobby({.name = "Ann"});
@@ -150,7 +172,7 @@ TEST(Leaderboard, AWeeksTimeIsRewardedOnceAndStartsOver) {
 
 TEST(Ranks, AreBoughtInOrderAndGiveABadgeButNoRole) {
     World world;
-    Player& ann = world.playerInLobby({.green_cash = 650'000});
+    Player& ann = world.playerInLobby({.green_cash = 652'500});
     ann.openFeature("Ranks");
     const std::pair<std::string, int> ladder[] = {
         {"Attack on.. for 20,000", 134}, {"Emblem for 40,000", 132}, {"Dj for 60,000", 125},
@@ -161,8 +183,10 @@ TEST(Ranks, AreBoughtInOrderAndGiveABadgeButNoRole) {
         EXPECT_EQ(ann.answerYes(), "Are you sure you want to upgrade to " + offer + " Green Cash?");
         EXPECT_EQ(ann.record().level, badge);
     }
-    EXPECT_EQ(ann.dismissAlert(), "This rank also needs a Team Key.");
-    world.give(ann, ItemCode("teamkey"));
+    EXPECT_EQ(ann.dismissAlert(), "This rank also needs a Team Key from the trade cash shop.");
+    ann.hub.net.lobby_connection.send("ex", "teamkey");
+    ann.settle();
+    ann.dismissAlert();
     ann.tap("Upgrade");
     ann.answerNo();
     EXPECT_EQ(ann.greenCash(), 300'000);
