@@ -2,6 +2,7 @@
 
 #include "common/widgets/icons.h"
 #include "platform/string_tools.h"
+#include "shell/picture_tile.h"
 
 namespace quorvale {
 namespace {
@@ -10,9 +11,21 @@ constexpr Rect kPictureRect{16, 4, 32, 32};
 constexpr Rect kPlaceRect{2, 36, 60, 14};
 constexpr Rect kLinkRect{2, 49, 60, 24};
 constexpr Rect kDeleteRect{42, 0, 22, 22};
+constexpr Rect kTrophyRect{15, 11, 34, 34};
+constexpr Rect kVacancyRect{2, 49, 60, 16};
+constexpr double kTrophyAlpha = 0.45;
 constexpr double kSpinnerSize = 18;
 constexpr double kSmallScale = 0.1;
 constexpr Duration kPopTime = 1s;
+
+// Says what an empty place is for.
+Node& addVacancy(Node& plaque, Point corner, std::string_view place) {
+    Node& vacancy = plaque.addAt(corner);
+    vacancy.add<Sprite>(kTrophyRect, paintedIn("items/trophy", theme::kMuted, theme::kSun)).setAlpha(kTrophyAlpha);
+    vacancy.add<TextField>(kVacancyRect, theme::kNote.sized(9).centred(), platform::concat(place, " winner"));
+    vacancy.setPointerEnabled(false);
+    return vacancy;
+}
 
 }  // namespace
 
@@ -34,6 +47,7 @@ void PoppingCard::pop(double from_scale) {
 EventPlaque::EventPlaque(Stage& stage, Rect rect, std::string_view place, double rest_scale,
                          const std::string& graph_url)
     : Node(stage),
+      vacancy_(addVacancy(*this, rect.topLeft(), place)),
       card_(add<PoppingCard>(rect, rest_scale)),
       picture_(card_.face().add<ProfilePicture>(kPictureRect, graph_url, ProfilePicture::Detail::kLarge)),
       loading_(card_.face().addAt<Spinner>(kPictureRect.centre(), kSpinnerSize)),
@@ -54,6 +68,7 @@ EventPlaque::EventPlaque(Stage& stage, Rect rect, std::string_view place, double
 }
 
 void EventPlaque::showWinner(const EventRecord::Winner& winner) {
+    vacancy_.hide();
     loading_.show();
     picture_.loadPic(winner.id.value_or(""));
     if (winner.link) link_.setHtml(*winner.link);
@@ -66,6 +81,7 @@ void EventPlaque::hideWinner() {
     card_.tween({.scale = kSmallScale, .alpha = 0}, kPopTime).then([this] {
         delete_button_.hide();
         card_.hide();
+        vacancy_.show();
         winner_hidden.emit();
     });
 }

@@ -38,6 +38,7 @@ public:
     Signal<> winner_hidden;
 
 private:
+    Node& vacancy_;
     PoppingCard& card_;
     ProfilePicture& picture_;
     Spinner& loading_;
