@@ -143,9 +143,7 @@ MEASURE(FullServer) {
         std::vector<std::jthread> walkers;
         for (Crowd& crowd : crowds) walkers.emplace_back([&crowd] { crowd.walk(); });
         std::this_thread::sleep_for(2s);
-        const double used_before = processorSeconds(server.id());
-        const double waited = millisecondsOf([] { std::this_thread::sleep_for(6s); });
-        cores = (processorSeconds(server.id()) - used_before) / (waited / 1000);
+        cores = coresUsedOver(6s, server.id());
     }
 
     Times delays;
