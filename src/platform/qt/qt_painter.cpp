@@ -18,6 +18,8 @@ constexpr int kBandRows = 90;
 constexpr double kFarthestPixel = 1e6;
 constexpr double kRoundingNoise = 0.01;
 constexpr double kScaleSteps = 4096;  // Scales closer than one of these share their pictures.
+constexpr double kBoxBand = 24;
+constexpr double kCapSlack = 2;  // More than a picture is ever moved to sit on whole pixels.
 constexpr double kFairStretch = 1.25;
 constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
 
@@ -230,10 +232,31 @@ void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
                           static_cast<int>(wholePixels(pixels.height)), toQt(style.fill));
         return;
     }
+    const double cap = std::max(style.radius, style.outline_width) + kCapSlack;
+    const bool is_tall = rect.height > 2 * (2 * cap + kBoxBand) && rect.height <= kCanvas.height;
+    if (is_tall && !style.fill_bottom && isUpright(state().to_pixels)) return drawBoxInBands(rect, style, cap);
+
     Hash hash;
     hash.add('b', rect.width, rect.height, style.fill, style.fill_bottom.value_or(style.fill), style.radius,
              style.outline, style.outline_width);
     drawVector({hash.value(), 0, rect, Kind::kShape}, [&](QPainter& painter) { paintBox(painter, rect, style); });
+}
+
+// Between its two caps a box is the same all the way down, so a window needs a picture of only a short one.
+void QtPainter::drawBoxInBands(const Rect& rect, const BoxStyle& style, double cap) {
+    const Rect sample{rect.x, rect.y, rect.width, 2 * cap + kBoxBand};
+    const Rect around = rect.grown(kCapSlack);
+    const auto draw_between = [&](double top, double bottom, double sample_y) {
+        push({}, 1);
+        clip(Rect::between({around.x, top}, {around.right(), bottom}));
+        drawBox({sample.x, sample_y, sample.width, sample.height}, style);
+        pop();
+    };
+    const double lower_cap = rect.bottom() - cap;
+    draw_between(around.y, rect.y + cap, rect.y);
+    for (double y = rect.y + cap; y < lower_cap; y += kBoxBand)
+        draw_between(y, std::min(y + kBoxBand, lower_cap), y - cap);
+    draw_between(lower_cap, around.bottom(), rect.bottom() - sample.height);
 }
 
 void QtPainter::drawArt(const Rect& rect, const Art& art) {

@@ -50,6 +50,7 @@ private:
     };
 
     State& state() { return states_.back(); }
+    void drawBoxInBands(const Rect& rect, const BoxStyle& style, double cap);
     bool reaches(const Rect& rect);
     Point pictureScale();
     void prepare(const Transform& transform);
