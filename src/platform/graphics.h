@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
     // What `draw` paints in that area, as a picture of that many pixels.
     virtual std::shared_ptr<const Bitmap> render(const Rect& area, Size pixels, Quality quality,
                                                  const std::function<void(Painter&)>& draw) = 0;
+
+    // No layer of this key will be drawn again, so its kept pictures can go.
+    virtual void forgetLayer(std::uint64_t key) = 0;
 };
 
 }  // namespace quorvale::platform

@@ -28,7 +28,9 @@ auto findChild(std::vector<std::unique_ptr<Node>>& children, const Node* child) 
 
 Node::Node(Stage& stage) : stage_(stage), layer_key_(next_layer_key++) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    stage_.device.graphics.forgetLayer(layer_key_);
+}
 
 Node& Node::adopt(Node* child) {
     children_.emplace_back(child);

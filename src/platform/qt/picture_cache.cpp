@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/hash.h"
+
 namespace quorvale::platform {
 namespace {
 
@@ -14,6 +16,10 @@ std::size_t costOf(const KeptPicture& picture) {
 }
 
 }  // namespace
+
+std::uint64_t layerPictureKey(std::uint64_t layer_key, bool tinted, bool glowing) {
+    return Hash().add('l', layer_key, tinted, glowing).value();
+}
 
 void PictureCache::fitTo(QSize window) {
     budget_ = std::max(kLeastBudget, kWindowfulsKept * sizeof(QRgb) * window.width() * window.height());
@@ -30,17 +36,24 @@ const KeptPicture* PictureCache::find(std::uint64_t key, std::uint64_t revision)
     return &found->second->picture;
 }
 
-const KeptPicture& PictureCache::keep(std::uint64_t key, std::uint64_t revision, KeptPicture picture) {
+const KeptPicture& PictureCache::keep(std::uint64_t subject, std::uint64_t key, std::uint64_t revision, KeptPicture picture) {
     if (const auto old = by_key_.find(key); old != by_key_.end()) drop(old->second);
     bytes_ += costOf(picture);
     while (bytes_ > budget_ && !by_use_.empty()) drop(std::prev(by_use_.end()));
-    by_use_.push_front({key, revision, std::move(picture)});
+    by_use_.push_front({subject, key, revision, std::move(picture)});
+    subjects_and_keys_.emplace(subject, key);
     by_key_[key] = by_use_.begin();
     return by_use_.front().picture;
 }
 
+void PictureCache::forget(std::uint64_t subject) {
+    auto next = subjects_and_keys_.lower_bound({subject, 0});
+    while (next != subjects_and_keys_.end() && next->first == subject) drop(by_key_.at((next++)->second));
+}
+
 void PictureCache::drop(std::list<Entry>::iterator entry) {
     bytes_ -= costOf(entry->picture);
+    subjects_and_keys_.erase({entry->subject, entry->key});
     by_key_.erase(entry->key);
     by_use_.erase(entry);
 }

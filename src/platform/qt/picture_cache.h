@@ -3,11 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/qt/kept_picture.h"
 
 namespace quorvale::platform {
+
+// An effect has a picture of its own, so that a shared layer may be shown with and without it at once.
+std::uint64_t layerPictureKey(std::uint64_t layer_key, bool tinted, bool glowing);
 
 // Pictures by key, within a budget of bytes: the one that was used longest ago goes first.
 class PictureCache {
@@ -19,11 +24,13 @@ public:
 
     // Null if there is none of that revision. Valid until the next `keep`.
     const KeptPicture* find(std::uint64_t key, std::uint64_t revision);
-    // Replaces any other revision.
-    const KeptPicture& keep(std::uint64_t key, std::uint64_t revision, KeptPicture picture);
+    // Replaces any other revision. A subject has a key for each size that it is drawn at.
+    const KeptPicture& keep(std::uint64_t subject, std::uint64_t key, std::uint64_t revision, KeptPicture picture);
+    void forget(std::uint64_t subject);
 
 private:
     struct Entry {
+        std::uint64_t subject;
         std::uint64_t key;
         std::uint64_t revision;
         KeptPicture picture;
@@ -37,6 +44,7 @@ private:
     std::size_t bytes_ = 0;
     std::list<Entry> by_use_;  // Latest first.
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> by_key_;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> subjects_and_keys_;
 };
 
 }  // namespace quorvale::platform

@@ -74,6 +74,12 @@ std::shared_ptr<const Bitmap> QtGraphics::render(const Rect& area, Size pixels, 
     return std::make_shared<QtBitmap>(std::move(image));
 }
 
+void QtGraphics::forgetLayer(std::uint64_t key) {
+    for (const bool tinted : {false, true}) {
+        for (const bool glowing : {false, true}) cache_->forget(layerPictureKey(key, tinted, glowing));
+    }
+}
+
 QtSurface::QtSurface(Stage& stage, Size pixels)
     : stage_(stage), image_(std::make_unique<QImage>(imageOf(pixels, QImage::Format_RGB32))) {
     cacheOf(stage).fitTo(image_->size());

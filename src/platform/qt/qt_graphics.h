@@ -21,6 +21,7 @@ public:
     std::shared_ptr<const ShapedText> shape(const Paragraph& paragraph, const ShapeOptions& options) override;
     std::shared_ptr<const Bitmap> render(const Rect& area, Size pixels, Quality quality,
                                          const std::function<void(Painter&)>& draw) override;
+    void forgetLayer(std::uint64_t key) override;
 
     PictureCache& cache() { return *cache_; }
 

@@ -191,7 +191,7 @@ bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
                      QImage::Format_ARGB32_Premultiplied);
         fresh.fill(Qt::transparent);
         rasterise(fresh, to_picture);
-        picture = &cache_.keep(key, subject.revision, {std::move(fresh), may_pack});
+        picture = &cache_.keep(subject.key, key, subject.revision, {std::move(fresh), may_pack});
     }
 
     if (is_copy) {
@@ -292,8 +292,7 @@ void QtPainter::drawLayer(const Layer& layer, const std::function<void(Painter&)
     if (layer.tint)
         look.add(layer.tint->multiplier, layer.tint->offset[0], layer.tint->offset[1], layer.tint->offset[2]);
     if (layer.glow) look.add(layer.glow->color, layer.glow->radius);
-    // An effect has a picture of its own, so that a shared layer may be shown with and without it at once.
-    const std::uint64_t key = Hash().add('l', layer.key, layer.tint.has_value(), layer.glow.has_value()).value();
+    const std::uint64_t key = layerPictureKey(layer.key, layer.tint.has_value(), layer.glow.has_value());
     const Rect rect = layer.glow ? layer.bounds.grown(layer.glow->radius) : layer.bounds;
 
     // A tint lies over things that move, so its picture seldom lasts.
