@@ -36,7 +36,8 @@ const KeptPicture* PictureCache::find(std::uint64_t key, std::uint64_t revision)
     return &found->second->picture;
 }
 
-const KeptPicture& PictureCache::keep(std::uint64_t subject, std::uint64_t key, std::uint64_t revision, KeptPicture picture) {
+const KeptPicture& PictureCache::keep(std::uint64_t subject, std::uint64_t key, std::uint64_t revision,
+                                      KeptPicture picture) {
     if (const auto old = by_key_.find(key); old != by_key_.end()) drop(old->second);
     bytes_ += costOf(picture);
     while (bytes_ > budget_ && !by_use_.empty()) drop(std::prev(by_use_.end()));
