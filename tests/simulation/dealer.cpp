@@ -5,10 +5,12 @@
 #include "common/messages/city_trade.h"
 #include "common/messages/games.h"
 #include "common/messages/guilds.h"
+#include "common/messages/items.h"
 #include "common/messages/offers.h"
 #include "common/messages/phone.h"
 #include "common/messages/shops.h"
 #include "common/offers.h"
+#include "common/shop_records.h"
 #include "support/bot.h"
 
 namespace quorvale::test {
@@ -49,8 +51,7 @@ void Dealer::act() {
     if (givesUp(kLobby)) troop_.random.chance(0.5) ? recruit() : visitAuctions();
     if (givesUp(kMiniGame)) say(kMiniGame, troop_.random.chance(0.4) ? msg::kSearchDuel : msg::kLeaveDuel);
     if (troop_.random.chance(0.03)) say(kCity, msg::kTryCall, troop_.random.pick(troop_.forger.players));
-    if (troop_.random.chance(0.1))
-        say(kLobby, troop_.random.chance(0.5) ? msg::kStore : msg::kTakeOut, msg::kYes, someItem() + ";400");
+    if (troop_.random.chance(0.3)) shiftGoods();
     say(kCity, msg::kCityTrade, trade::kAskList);
 }
 
@@ -64,6 +65,16 @@ void Dealer::startOffer() {
 void Dealer::startCityTrade() {
     if (trading_.empty()) return say(kCity, msg::kCityTrade, trade::kMake, someItem() + ":1");
     say(kCity, msg::kCityTrade, trade::kJoin, trading_);
+}
+
+// Also stores the last unit of what it wears.
+void Dealer::shiftGoods() {
+    const ItemCode& item = someItem();
+    const bool stores = troop_.random.chance(0.5);
+    const std::int64_t count = stores ? troop_.server.count(caller_.id(), item) : StorageRecord::kSmallestTransfer;
+    say(kMiniGame, msg::kWear, caller_.id(), item);
+    say(kLobby, stores ? msg::kStore : msg::kTakeOut, msg::kYes, platform::concat(item, ';', count));
+    say(kLobby, msg::kGiveTo, msg::kGiftCurrency, troop_.random.pick(troop_.forger.players), 9);
 }
 
 void Dealer::recruit() {

@@ -22,6 +22,7 @@ private:
     void hearOthers(const platform::Message& message, const std::string& first);
     void startOffer();
     void startCityTrade();
+    void shiftGoods();
     void recruit();
     void visitAuctions();
 
