@@ -9,7 +9,7 @@ constexpr Rect kPanel{0, 0, 236, 100};
 constexpr Rect kLog{8, 6, 220, 60};
 constexpr Rect kInput{6, 70, 174, 24};
 constexpr Rect kSend{184, 70, 46, 23};
-constexpr BoxStyle kPanelBox{theme::kPanel.faded(0.88), 10, theme::kInk, 2};
+constexpr BoxStyle kPanelBox{theme::kPanel.faded(0.96), 10, theme::kInk, 2};
 constexpr std::size_t kLongestText = 120;
 
 TextField& addLog(Node& chat) {

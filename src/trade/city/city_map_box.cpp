@@ -112,7 +112,9 @@ void CityMapBox::loadPlace() {
 }
 
 void CityMapBox::showMap(const platform::Json& record) {
-    view_.showMap(CityMapRecord::parse(record), !isStreets(place_), hub_.net.room_joined);
+    const CityMapRecord map = CityMapRecord::parse(record);
+    view_.showMap(map, !isStreets(place_), hub_.net.room_joined);
+    mini_map_.showMap(map, !isStreets(place_), hub_.net.room_joined);
     map_loaded_ = true;
     mini_map_.focus({}, Duration::zero());
     showThoseHere();

@@ -1,6 +1,5 @@
 #include "trade/city/city_map_view.h"
 
-#include "platform/string_tools.h"
 #include "trade/city/map_object.h"
 #include "trade/city/path_search.h"
 #include "trade/city/scenery.h"
@@ -39,7 +38,7 @@ void CityMapView::showMap(const CityMapRecord& record, bool is_interior, std::st
     CityMap map = buildMap(record, lobby_key);
     graph_ = std::move(map.graph);
     ground_.removeChildren();
-    ground_.add<Scenery>(is_interior ? platform::concat("interior_", record.interior) : "streets");
+    ground_.add<Scenery>(groundPlanOf(record, is_interior));
 
     for (Node* object : std::exchange(objects_, {})) object->remove();
     for (const PlacedObject& placed : map.objects) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "trade/city/scenery.h"
+
 namespace quorvale {
 namespace {
 
@@ -11,8 +13,11 @@ constexpr Rect kWindow = kFrame.grown(-5);
 constexpr double kContentScale = 0.125;
 constexpr double kTileUnits = 30;
 constexpr Rect kGrid = Rect::centred({840, 840}, {kTileUnits, kTileUnits});
+constexpr double kGridAlpha = 0.3;
+// In map points: the mini-map sees further out than the streets are drawn.
+constexpr Rect kOpenSea = Rect{0, 0, CityMapRecord::kDefaultExtent, CityMapRecord::kDefaultExtent}.grown(500);
 constexpr Rect kMarker = Rect::centred({56, 56});
-constexpr BoxStyle kMarkerBox{theme::kSky, 28, theme::kInk, 8};
+constexpr BoxStyle kMarkerBox{theme::kSun, 28, theme::kInk, 8};
 constexpr Rect kOwnMarker = Rect::centred({9, 9});
 constexpr BoxStyle kOwnMarkerBox{theme::kCoral, 4.5, theme::kInk, 1};
 
@@ -22,7 +27,7 @@ Point contentPointOf(Tile tile) {
 
 Node& addContent(Node& map) {
     map.add<Box>(kFrame, theme::kPanelBox);
-    map.add<Box>(kWindow, BoxStyle{Color::rgb(0xFBEFD5), 3});
+    map.add<Box>(kWindow, BoxStyle{theme::kWell});
     Node& window = map.add();
     window.setMask(kWindow);
     Node& scaled = window.add();
@@ -62,10 +67,23 @@ private:
 MiniMap::MiniMap(Stage& stage)
     : Node(stage),
       content_(addContent(*this)),
+      sketch_(content_.add()),
       grid_(content_.add<Sprite>(kGrid, Art{"city/mini_map_grid"})),
       markers_(content_.add<Markers>()) {
+    sketch_.setScale(kTileUnits / kTileSize);
+    grid_.setAlpha(kGridAlpha);
     add<Box>(kOwnMarker, kOwnMarkerBox);
     setPointerEnabled(false);
+}
+
+void MiniMap::showMap(const CityMapRecord& record, bool is_interior, std::string_view lobby_key) {
+    constexpr auto kSketch = Scenery::Detail::kSketch;
+    sketch_.removeChildren();
+    if (!is_interior) sketch_.add<Box>(kOpenSea, BoxStyle{theme::kSky});
+    sketch_.add<Scenery>(groundPlanOf(record, is_interior), kSketch);
+    for (const PlacedObject& object : buildMap(record, lobby_key).objects) {
+        sketch_.addAt<Scenery>(mapPointOf(object.tile) - Point{kTileSize, kTileSize} * 0.5, object.design->name, kSketch);
+    }
 }
 
 void MiniMap::setMarkers(std::vector<Tile> tiles) {

@@ -1,5 +1,6 @@
 #include "trade/city/scenery.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -18,6 +19,9 @@ constexpr double kChunkSize = 160;
 // Neighbours overlap, so that no seam shows at any scale.
 constexpr double kOverlap = 1;
 constexpr double kOutlineWidth = 2;
+// What a sketch leaves out.
+constexpr double kSmallestSketched = 40;
+constexpr int kMostSketchedRepeats = 24;
 
 struct Shape {
     Path path;
@@ -95,6 +99,11 @@ void paintPiece(platform::Painter& painter, const Piece& piece, const Rect& area
     }
 }
 
+bool isFine(const Piece& piece) {
+    return std::min(piece.rect.width, piece.rect.height) < kSmallestSketched ||
+           piece.repeat[0] * piece.repeat[1] > kMostSketchedRepeats;
+}
+
 // The same chunk of the same plan is one picture, however often it stands on the map.
 class Chunk : public Node {
 public:
@@ -119,8 +128,9 @@ private:
 
 }  // namespace
 
-Scenery::Scenery(Stage& stage, std::string_view plan_name) : Node(stage) {
-    setName(std::string(plan_name));
+Scenery::Scenery(Stage& stage, std::string_view plan_name, Detail detail) : Node(stage) {
+    const std::string name = platform::concat(plan_name, detail == Detail::kSketch ? " sketch" : "");
+    setName(name);
     const auto text = platform::asset(platform::concat("city/", plan_name, ".json"));
     if (!text) return;
     const Json plan = Json::parse(*text);
@@ -129,10 +139,15 @@ Scenery::Scenery(Stage& stage, std::string_view plan_name) : Node(stage) {
 
     const auto pieces = std::make_shared<std::vector<Piece>>();
     for (const Json& piece : plan.at("pieces")) pieces->push_back(readPiece(piece, bounds_));
+    if (detail == Detail::kSketch) {
+        std::erase_if(*pieces, isFine);
+        add<Chunk>(name, bounds_, pieces);
+        return;
+    }
     for (int row = 0; row * kChunkSize < bounds_.height; ++row) {
         for (int column = 0; column * kChunkSize < bounds_.width; ++column) {
             const Rect square{bounds_.x + column * kChunkSize, bounds_.y + row * kChunkSize, kChunkSize, kChunkSize};
-            add<Chunk>(plan_name, square.grown(kOverlap).intersected(bounds_), pieces);
+            add<Chunk>(name, square.grown(kOverlap).intersected(bounds_), pieces);
         }
     }
 }
@@ -152,6 +167,10 @@ void Scenery::paint(platform::Painter& painter) const {
     if (!halo_) return;
     painter.drawPath(*silhouette_, {.stroke = halo_->color.faded(0.4), .stroke_width = 2 * halo_->radius});
     painter.drawPath(*silhouette_, {.stroke = halo_->color, .stroke_width = 1.25 * halo_->radius});
+}
+
+std::string groundPlanOf(const CityMapRecord& record, bool is_interior) {
+    return is_interior ? platform::concat("interior_", record.interior) : "streets";
 }
 
 }  // namespace quorvale

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "common/city_map.h"
 #include "common/widgets/theme.h"
 
 namespace quorvale {
@@ -18,8 +20,11 @@ namespace quorvale {
 // "repeat": [columns, rows, step x, step y] makes a grid of a piece, and "what" is a note for the reader.
 class Scenery : public Node {
 public:
+    // A sketch is for seeing from afar: only the large pieces, as one picture.
+    enum class Detail { kFull, kSketch };
+
     // A name that has no plan shows nothing.
-    Scenery(Stage& stage, std::string_view plan_name);
+    Scenery(Stage& stage, std::string_view plan_name, Detail detail = Detail::kFull);
 
     void setHalo(std::optional<platform::Glow> halo);
 
@@ -32,5 +37,8 @@ private:
     std::optional<platform::Path> silhouette_;
     std::optional<platform::Glow> halo_;
 };
+
+// The name of the plan of a map's ground.
+std::string groundPlanOf(const CityMapRecord& record, bool is_interior);
 
 }  // namespace quorvale
