@@ -12,6 +12,8 @@ namespace {
 constexpr double kPlateY = -StickFigure::kHeight - 10;
 constexpr Size kLargestName{110, 15};
 constexpr double kPlatePadding = 8;
+constexpr int kPlateRows = 4;
+constexpr double kPlateRowPitch = kLargestName.height + 1;
 
 // How far a boost goes sideways as it rises, and as it falls.
 constexpr double kBoostRiseReach = 112;
@@ -54,16 +56,29 @@ Duration jumpPhaseDuration(double power) {
 
 }  // namespace
 
-LobbyAvatar::LobbyAvatar(Stage& stage, const OutfitString& looks) : StickFigure(stage, looks.outfit) {
-    Node& plate = addAt({0, kPlateY});
-    Box& ground = plate.add<Box>(Rect{}, BoxStyle{theme::kInk, kLargestName.height / 2});
+LobbyAvatar::LobbyAvatar(Stage& stage, const OutfitString& looks)
+    : StickFigure(stage, looks.outfit), plate_(addAt({0, kPlateY})) {
+    Box& ground = plate_.add<Box>(Rect{}, BoxStyle{theme::kInk, kLargestName.height / 2});
     auto& name =
-        plate.add<TextField>(Rect::centred(kLargestName), theme::kBody.sized(10).bolded().centred().on(theme::kInk));
+        plate_.add<TextField>(Rect::centred(kLargestName), theme::kBody.sized(10).bolded().centred().on(theme::kInk));
     name.setHtml(looks.name);
     const double width = std::min(name.textSize().width, kLargestName.width) + 2 * kPlatePadding;
     ground.setRect(Rect::centred({width, kLargestName.height}));
     name.setRect(ground.rect());
-    plate.setCached(true);
+    plate_.setCached(true);
+}
+
+void LobbyAvatar::placeName(std::vector<Rect>& taken) {
+    const Rect plate = plate_.bounds().moved(position());
+    for (int row = 0; row < kPlateRows; ++row) {
+        const double y = kPlateY - row * kPlateRowPitch;
+        const Rect place = plate.moved({0, y});
+        if (std::ranges::any_of(taken, [&](const Rect& other) { return other.overlaps(place); })) continue;
+        taken.push_back(place);
+        plate_.setY(y);
+        return plate_.show();
+    }
+    plate_.hide();
 }
 
 void LobbyAvatar::doAction(std::string_view action, Point place, double power) {

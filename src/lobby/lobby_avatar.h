@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "common/widgets/stick_figure.h"
 
@@ -17,6 +18,13 @@ public:
 
     // A jump or a boost from where it stands, as `pose` says. `landed` doesn't run if something else takes over.
     void playJump(AvatarPose pose, double power, std::function<void()> landed);
+
+    // Lifts the name to the lowest of a few rows where it is clear of those `taken`, to which it adds its own place.
+    // Where no row is free the name is hidden.
+    void placeName(std::vector<Rect>& taken);
+
+private:
+    Node& plate_;
 };
 
 }  // namespace quorvale

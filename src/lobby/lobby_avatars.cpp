@@ -61,10 +61,12 @@ void LobbyAvatars::addStickPlayer(const PlayerId& player, const std::string& out
     } else {
         avatar.setAlpha(kOthersAlpha);
     }
+    placeNames();
 }
 
 void LobbyAvatars::removeStickPlayer(const PlayerId& player) {
     if (const auto entry = avatars_.extract(player)) entry.mapped()->remove();
+    placeNames();
 }
 
 void LobbyAvatars::removeAllStickPlayers() {
@@ -77,6 +79,25 @@ void LobbyAvatars::doAction(const PlayerId& player, const std::string& action, c
     const auto place = parsePlace(x, y);
     if (!avatar || !place || player == hub_.identity.player_id) return;
     avatar->doAction(action, *place, bounded(power.value_or(moves::kJumpPower)));
+    keepNamesApart();
+}
+
+void LobbyAvatars::keepNamesApart() {
+    placing_names_.cancelAll();
+    hub_.stage.frames.onFrame(placing_names_, [this] {
+        placeNames();
+        const auto moves = [this](const auto& entry) { return hub_.stage.tweens.isMoving(*entry.second); };
+        if (std::ranges::none_of(avatars_, moves)) placing_names_.cancelAll();
+    });
+}
+
+void LobbyAvatars::placeNames() {
+    std::vector<Rect> taken;
+    LobbyAvatar* own = find(hub_.identity.player_id);
+    if (own) own->placeName(taken);
+    for (const auto& [player, avatar] : avatars_) {
+        if (avatar != own) avatar->placeName(taken);
+    }
 }
 
 }  // namespace quorvale

@@ -15,6 +15,8 @@ public:
     explicit LobbyAvatars(AppRoot& hub);
 
     LobbyAvatar* find(const PlayerId& player) const;
+    // From the next frame, for as long as anyone moves.
+    void keepNamesApart();
 
     Signal<LobbyAvatar&> own_avatar_added;
 
@@ -25,10 +27,12 @@ private:
     void removeAllStickPlayers();
     void doAction(const PlayerId& player, const std::string& action, const std::string& x, const std::string& y,
                   std::optional<double> power);
+    void placeNames();
 
     AppRoot& hub_;
     Node& floor_;
     std::map<PlayerId, LobbyAvatar*> avatars_;
+    Owner placing_names_;
 };
 
 }  // namespace quorvale

@@ -27,6 +27,7 @@ OwnAvatar::OwnAvatar(AppRoot& hub) : hub_(hub) {
 template <typename... More>
 void OwnAvatar::send(std::string_view action, More... more) const {
     hub_.net.minigame_connection.send(msg::kMove, hub_.identity.player_id, action, avatar_->x(), avatar_->y(), more...);
+    hub_.feature<LobbyAvatars>().keepNamesApart();
 }
 
 void OwnAvatar::adopt(LobbyAvatar& avatar) {

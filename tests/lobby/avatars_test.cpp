@@ -41,6 +41,27 @@ struct AvatarGame : ScriptedGame {
     std::vector<std::string> earned;
 };
 
+TEST(Avatars, NamesInACrowdNeverCoverEachOther) {
+    AvatarGame game;
+    const auto shown_names = [&game] {
+        std::vector<Rect> names;
+        for (const TextField* field : game.all<TextField>()) {
+            if (field->text() != "Stick") continue;
+            for (const Rect& other : names) EXPECT_FALSE(other.overlaps(field->sceneBounds()));
+            names.push_back(field->sceneBounds());
+        }
+        return names.size();
+    };
+    for (const char* player : {"1", "2", "3", "4", "5"}) game.spawn(player, "200");
+    const LobbyAvatar& own = game.spawn(kOwn, "200");
+    EXPECT_EQ(shown_names(), 4);
+    EXPECT_THAT(game.textIn(own), testing::HasSubstr("Stick"));
+
+    game.receive(kMiniGame, "Move", "1", "Right", "400", "350");
+    game.advance(7s);
+    EXPECT_EQ(shown_names(), 5);
+}
+
 TEST(Avatars, ArriveOnceAndIgnoreNonsense) {
     AvatarGame game;
     const LobbyAvatar& other = game.spawn("7", "200");
