@@ -7,11 +7,12 @@
 namespace quorvale::falling {
 namespace {
 
-constexpr BoxStyle kGlass{theme::kInk.faded(0.78), 12};
-constexpr Grid kCounters{{8, 8, 246, 24}, 3};
-constexpr double kMarkSide = 18;
-constexpr Rect kMeterRect{262, 8, 130, 24};
-constexpr Rect kBarRect{290, 15, 92, 10};
+constexpr BoxStyle kGlass{theme::kInk.faded(0.78), 10};
+// Clear of the figure, which falls just below them.
+constexpr Grid kCounters{{4, 4, 246, 20}, 3};
+constexpr double kMarkSide = 16;
+constexpr Rect kMeterRect{256, 4, 130, 20};
+constexpr Rect kBarRect{282, 10, 94, 8};
 
 constexpr Color kRushColor = Color::rgb(0xFF7A2E);
 constexpr double kRushEdge = 70;

@@ -17,8 +17,12 @@ namespace {
 
 using platform::concat;
 
+// It takes the place of the casino's poster and looks like a page of that window, but can outlast it.
 constexpr WindowLayout kLayout{
-    .title = "Risky Reels", .size = {400, 290}, .centre = {300, 215}, .scale = 0.7, .modal = false};
+    .size = {400, 290}, .centre = {300, 215}, .scale = 0.7, .closable = false, .modal = false};
+constexpr Rect kPageRect{0, 0, kLayout.size.width, kLayout.size.height};
+constexpr Rect kNameRect{14, 10, 280, 26};
+constexpr Rect kLeaveRect{308, 10, 80, 26};
 constexpr Point kReelsCorner{12, 44};
 constexpr Rect kWinnersRect{268, 44, 120, 116};
 constexpr Rect kWinnersTitleRect{276, 47, 104, 18};
@@ -50,15 +54,24 @@ constexpr std::array kBetButtons{
     BetButton{{326, 174, 54, 28}, kBigStep},
 };
 
+Node& addPage(Node& body) {
+    BoxStyle style = theme::kPanelBox;
+    style.fill = theme::kWell;
+    Node& page = body.add<Box>(kPageRect, style);
+    page.add<TextField>(kNameRect, theme::kHeading, "Risky Reels");
+    return page;
+}
+
 }  // namespace
 
 SlotMachine::SlotMachine(AppRoot& hub)
     : Window(hub.stage, kLayout),
       hub_(hub),
-      reels_(body().addAt<Reels>(kReelsCorner)),
-      winners_(body().add<Box>(kWinnersRect, theme::kWellBox)),
+      reels_(addPage(body()).addAt<Reels>(kReelsCorner)),
+      winners_(body().add<Box>(kWinnersRect, BoxStyle{theme::kPanel, theme::kWellBox.radius})),
       betting_(body().add<Box>(kDeskRect, theme::kRowBox)),
       outcome_(body().add<Box>(kDeskRect, theme::kRowBox)) {
+    body().add<Button>(kLeaveRect, "Stand up").onTap([this] { close(); });
     addBettingControls();
     reels_.stopped.connect(*this, [this] { showOutcome(); });
     hub.events.screen_changed.connect(*this, [this](Screen) { remove(); });

@@ -68,7 +68,7 @@ TEST(SlotMachine, WaitsForTheServerAndThenSpins) {
     EXPECT_EQ(textOf(game, "bet"), "300");
 
     game.tapIn(game.top<CasinoPanel>(), "close");
-    game.tapIn(game.top<SlotMachine>(), "close");
+    game.tap("Stand up");
     game.receive(RoomType::kLobby, "slotr", "won");
     EXPECT_FALSE(game.has("Risky Reels"));
 }
