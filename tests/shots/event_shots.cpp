@@ -49,7 +49,7 @@ TEST(Shots, PollAchievementsAndInvitation) {
     mira.tap("close");
     world.give(mira, ItemCode("owl"));
     mira.settle();
-    shoot(mira, "achievement-popup");
+    shoot(mira, "achievement-popup", Popups::kKept);
     world.advance(5s);
     mira.tap("Achievements");
     mira.settle();

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "lobby/community/achievement_popup.h"
+#include "lobby/community/event_plaque.h"
 #include "platform/log.h"
+#include "shell/click_effect.h"
 #include "shots/shots.h"
 
 namespace quorvale::test {
@@ -10,9 +14,18 @@ namespace {
 
 std::filesystem::path folder;
 
+void quieten(const Driver& player, Popups popups) {
+    const auto growing = [&](const Node* card) { return player.stage().tweens.isScaling(*card); };
+    while (std::ranges::any_of(player.all<PoppingCard>(), growing)) player.advance(50ms);
+    for (ClickEffect* ripple : player.all<ClickEffect>()) ripple->remove();
+    if (popups == Popups::kKept) return;
+    for (AchievementPopup* popup : player.all<AchievementPopup>()) popup->removeChildren();
+}
+
 }  // namespace
 
-void shoot(const Driver& player, std::string_view name) {
+void shoot(const Driver& player, std::string_view name, Popups popups) {
+    quieten(player, popups);
     player.savePicture(folder / platform::concat(name, ".png"));
     for (const TextField* field : player.all<TextField>()) {
         if (field->style().flow == platform::TextFlow::kParagraphs || !field->overflows()) continue;

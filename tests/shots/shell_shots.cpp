@@ -47,6 +47,9 @@ TEST(ShellShots, RoomList) {
 
 TEST(ShellShots, MainScreenAndMenus) {
     ScriptedGame game(kRegular);
+    game.backend.event = {
+        .maker_name = "Quorvale", .item = "owl", .second_item = "moneycap", .count = "1", .description = "a red fruit"};
+    game.refresh();
     game.advance(5s);
     shootAtRest(game, "main-screen");
     for (const auto& [button, name] : {std::pair{"Settings", "settings"}, {"More", "features-menu"}}) {

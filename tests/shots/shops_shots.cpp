@@ -123,7 +123,7 @@ TEST(Shots, Gifts) {
     shoot(mira, "gift-codes");
     mira.type("Code to redeem", "quorvale");
     mira.tap("OK");
-    mira.settle();
+    mira.advance(7s);
     shoot(mira, "gift-code-redeemed");
 }
 
