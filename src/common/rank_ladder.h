@@ -15,10 +15,11 @@ struct Rank {
     std::int32_t badge = 0;
     std::int64_t price = 0;
     std::string_view item = "";  // Used up as well.
+    std::string_view caption = "";  // Under its badge, if not the title.
 };
 
 inline constexpr std::array<Rank, 6> kRankLadder{{
-    {"aot", "Attack on..", 134, 20'000},
+    {"aot", "Attack on..", 134, 20'000, "", "Attack"},
     {"emblem", "Emblem", 132, 40'000},
     {"dj", "Dj", 125, 60'000},
     {"eventer", "Eventer", 124, 80'000},

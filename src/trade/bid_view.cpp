@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kSlotSize = 54;
 
-constexpr BoxStyle kLockBox{theme::kSun.faded(0.1), theme::kWellBox.radius, theme::kSun, 2};
+constexpr BoxStyle kLockBox{theme::kInk.faded(0.15), theme::kWellBox.radius, theme::kSun, 2};
 // From the overlay's top right corner.
 constexpr Rect kLockTag{-74, 0, 74, 20};
 constexpr Rect kPadlock{-68, 3, 14, 14};

@@ -5,6 +5,7 @@
 #include "common/widgets/profile_picture.h"
 #include "platform/string_tools.h"
 #include "shell/app_root.h"
+#include "shell/picture_tile.h"
 #include "trade/trade_log_row.h"
 
 namespace quorvale {
@@ -18,9 +19,10 @@ constexpr Rect kListRect{20, 50, 518, 312};
 constexpr double kFirstRowY = 20;
 constexpr double kRowPitch = 60;
 
-constexpr Rect kSearchTitleRect{150, 140, 260, 22};
-constexpr Rect kSearchFieldRect{170, 172, 220, 28};
-constexpr Rect kCheckRect{225, 212, 110, 30};
+constexpr Rect kSearchPictureRect{235, 84, 90, 90};
+constexpr Rect kSearchTitleRect{150, 186, 260, 22};
+constexpr Rect kSearchFieldRect{170, 218, 220, 28};
+constexpr Rect kCheckRect{225, 258, 110, 30};
 
 constexpr Rect kTimeRect{130, 70, 300, 26};
 constexpr Rect kBuyerColumn{40, 116, 200, 200};
@@ -53,6 +55,7 @@ TradeLogWindow::TradeLogWindow(AppRoot& hub)
 
 void TradeLogWindow::addSearchBox() {
     Node& box = body().add();
+    box.add<Sprite>(kSearchPictureRect, paintedIn("items/book", theme::kSky, theme::kSun));
     box.add<TextField>(kSearchTitleRect, theme::kHeading.centred(), "Whose trades?");
     InputField& id = addField(box, kSearchFieldRect, "Player ID");
     const auto search = [this, &box, &id] {

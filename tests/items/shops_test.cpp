@@ -125,7 +125,8 @@ TEST(TradeCashShop, TheLastPieceGoesToOneOfTwoPlayersWhoIsThenListedAsItsOwner) 
     world.server.give(bea.id(), ItemCode("light_emerald_kirito_blade"));
     bea.openFeature("Uniques");
     EXPECT_THAT(bea.textIn(bea.top<Window>()), HasSubstr("Dragon Fruit\nValue: 230000\nAnn"));
-    EXPECT_THAT(bea.textIn(bea.top<Window>()), HasSubstr("...\nValue: 240000\nBea"));
+    EXPECT_THAT(bea.textIn(bea.top<Window>()), HasSubstr("Emerald Blade\nValue: 240000\nBea"));
+    EXPECT_TRUE(bea.has("Animated Sw..."));
 }
 
 TEST(ColouredNameShop, ANameIsColouredLetterByLetterAndBought) {

@@ -10,7 +10,7 @@ namespace {
 // Shares of the icon's size.
 constexpr double kCornerShare = 0.16;
 constexpr double kPaddingShare = 0.06;
-constexpr double kAmountShare = 0.24;
+constexpr double kAmountShare = 0.255;
 
 constexpr double kSmallestAmount = 9;
 constexpr double kBadgePadding = 2.5;

@@ -52,8 +52,11 @@ UniqueOwnersWindow::UniqueOwnersWindow(AppRoot& hub) : Window(hub.stage, kLayout
     waiting().show();
     hub.net.second_client.load(table::kPlayers, kUniqueOwnersKey, *this, [this](const auto& record) {
         if (!record) return;
-        for (const auto& [code, text] : owners_)
-            text->setHtml(platform::textField(*record, ownersField(code)).value_or(""));
+        for (const auto& [code, text] : owners_) {
+            const std::string names = platform::textField(*record, ownersField(code)).value_or("");
+            if (names.empty()) text->setStyle(text->style().colored(theme::kMuted));
+            text->setHtml(names.empty() ? "Nobody yet" : names);
+        }
         waiting().hide();
     });
 }

@@ -62,6 +62,7 @@ bool EventBoard::showsAllWinners() const {
 
 void EventBoard::addMaker() {
     add<Box>(kMakerWell, theme::kWellBox);
+    no_event_ = &add<TextField>(kMakerWell, theme::kNote.centred(), "No event yet");
     maker_ = &add<PoppingCard>(kMakerRect, kMakerScale);
     Node& face = maker_->face();
     maker_picture_ =
@@ -132,6 +133,7 @@ void EventBoard::showMaker(const EventRecord& event) {
     maker_picture_->setVisible(!by_house);
     if (!by_house) maker_picture_->loadPic(event.maker_id);
     maker_name_->setHtml(*event.maker_name);
+    no_event_->hide();
     maker_->pop(kMakerSmallScale);
 }
 

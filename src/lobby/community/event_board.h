@@ -30,6 +30,7 @@ private:
     void onDeleteTap(std::size_t place);
 
     AppRoot& hub_;
+    Node* no_event_ = nullptr;
     PoppingCard* maker_ = nullptr;
     ProfilePicture* maker_picture_ = nullptr;
     Node* house_badge_ = nullptr;

@@ -33,9 +33,9 @@ constexpr Board kBoards[] = {
 };
 
 constexpr WindowLayout kLayout{.title = "Top 10", .size = {520, 370}, .scale = 0.8};
-constexpr Rect kTabsRect{12, 52, 496, 32};
+constexpr Rect kTabsRect{12, 56, 496, 28};
 constexpr Grid kTabIcons{kTabsRect, std::size(kBoards), 1, 3};
-constexpr Rect kTabIconRect{29, -13, 22, 22};
+constexpr Rect kTabIconRect{30, -17, 20, 20};
 constexpr Rect kAboutRect{110, 9, 362, 25};
 constexpr Point kHeaderCorner{14, 84};
 constexpr Grid kRows{{14, 106, 492, 252}, 1, kLeaderboardPlaces, 2};

@@ -54,6 +54,10 @@ std::string priceText(const Rank& rank) {
     return digits;
 }
 
+std::string_view captionOf(const Rank& rank) {
+    return rank.caption.empty() ? rank.title : rank.caption;
+}
+
 void addLabelledBadge(Node& body, Point centre, std::string_view label, std::int32_t level) {
     body.add<TextField>(kBadgeLabel.moved(centre), theme::kNote.centred(), label);
     body.addAt<LevelBadge>(centre, kBadgeSize, level);
@@ -104,14 +108,14 @@ void RankWindow::showLadder(const PlayerRecord& player) {
         if (&rank == next) style = {theme::kRow, style.radius, theme::kSun, theme::kOutline};
         body().add<Box>(cell, style);
         body().addAt<LevelBadge>(cell.centre() + kStepBadge, kStepBadgeSize, rank.badge);
-        body().add<TextField>(kStepTitle.moved(cell.centre()), theme::kBody.sized(10).centred(), rank.title);
+        body().add<TextField>(kStepTitle.moved(cell.centre()), theme::kBody.sized(10).centred(), captionOf(rank));
     }
 }
 
 void RankWindow::showOffer(const Rank& rank) {
     body().add<Sprite>(kArrowRect, icon("right", theme::kSun));
     addLabelledBadge(body(), kNextBadge, "Next badge", rank.badge);
-    body().add<TextField>(kRankTitleRect, theme::kStrong.sized(15).centred(), rank.title);
+    body().add<TextField>(kRankTitleRect, theme::kStrong.sized(15).centred(), captionOf(rank));
     body().add<Sprite>(kCashRect, coinArt(theme::kMint));
     body().add<TextField>(kPriceRect, theme::kTitle.colored(theme::kMint), priceText(rank));
     const bool takes_item = !rank.item.empty();
