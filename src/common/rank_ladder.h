@@ -14,7 +14,7 @@ struct Rank {
     std::string_view title;
     std::int32_t badge = 0;
     std::int64_t price = 0;
-    std::string_view item = "";  // Used up as well.
+    std::string_view item = "";     // Used up as well.
     std::string_view caption = "";  // Under its badge, if not the title.
 };
 

@@ -18,12 +18,13 @@ constexpr Grid kButtons{{12, 176, 256, 32}, 2};
 constexpr int kFramesToScore = 16;
 constexpr int kFramesToButtons = 32;
 
+// Large enough to cover the death screen.
 constexpr WindowLayout kHighscoreLayout{
-    .title = "New highscore!", .size = {220, 204}, .centre = {300, 200}, .closable = false};
-constexpr Rect kTrophyGround{12, 44, 196, 112};
-constexpr Rect kTrophyRect{40, 46, 140, 70};
-constexpr Rect kHighscoreRect{20, 114, 180, 38};
-constexpr Rect kOkRect{60, 164, 100, 28};
+    .title = "New highscore!", .size = {280, 270}, .centre = {300, 200}, .closable = false};
+constexpr Rect kTrophyGround{12, 44, 256, 172};
+constexpr Rect kTrophyRect{35, 56, 210, 105};
+constexpr Rect kHighscoreRect{20, 168, 240, 38};
+constexpr Rect kOkRect{80, 226, 120, 32};
 
 constexpr TextStyle kBigNumber = theme::kTitle.sized(32).centred();
 

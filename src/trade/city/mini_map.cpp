@@ -82,7 +82,8 @@ void MiniMap::showMap(const CityMapRecord& record, bool is_interior, std::string
     if (!is_interior) sketch_.add<Box>(kOpenSea, BoxStyle{theme::kSky});
     sketch_.add<Scenery>(groundPlanOf(record, is_interior), kSketch);
     for (const PlacedObject& object : buildMap(record, lobby_key).objects) {
-        sketch_.addAt<Scenery>(mapPointOf(object.tile) - Point{kTileSize, kTileSize} * 0.5, object.design->name, kSketch);
+        sketch_.addAt<Scenery>(mapPointOf(object.tile) - Point{kTileSize, kTileSize} * 0.5, object.design->name,
+                               kSketch);
     }
 }
 
