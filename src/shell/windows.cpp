@@ -10,11 +10,13 @@ Windows::Windows(Node& layer) : layer_(layer), shade_(layer.add<Box>(kCanvas, Bo
 void Windows::track(Node& window) {
     window.removed.connect(shade_, [this] { placeShade(); });
     placeShade();
+    auto* framed = dynamic_cast<Window*>(&window);
+    if (!framed) return;
+    framed->dismissed.connect(shade_, [this] { placeShade(); });
 
     // Typing must not go on in a field that the new window has covered.
     platform::Input& input = layer_.stage().input;
-    const auto* framed = dynamic_cast<const Window*>(&window);
-    if (framed && framed->isModal() && input.focus() && !input.focus()->isWithin(window)) input.setFocus(nullptr);
+    if (framed->isModal() && input.focus() && !input.focus()->isWithin(window)) input.setFocus(nullptr);
 }
 
 // One shade serves all: it lies right under the topmost modal window.

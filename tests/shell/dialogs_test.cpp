@@ -48,6 +48,19 @@ TEST(Dialogs, AQuestionSendsItsLastAnswerOnceASecondAfterTheTap) {
     EXPECT_THAT(game.takeSent(RoomType::kLobby), ElementsAre(Message::of("RankUp", "yes")));
 }
 
+TEST(Dialogs, AWindowThatFadesAwayNoLongerHoldsTheScreen) {
+    struct Fading : Window {
+        using Window::Window;
+        void close() override { shrinkAway(); }
+    };
+    ScriptedGame game;
+    game.hub.windows.open<Fading>(WindowLayout{"Fading", {200, 200}});
+    EXPECT_TRUE(game.hub.windows.coverScreen());
+    game.tap("close");
+    EXPECT_TRUE(game.hub.windows.find<Fading>());
+    EXPECT_FALSE(game.hub.windows.coverScreen());
+}
+
 TEST(Dialogs, TheAskerWaitsOnlyForAYesThatWentOut) {
     ScriptedGame game;
     WaitingOverlay& waiting = game.hub.windows.open<Window>(WindowLayout{"Storage", {200, 200}}).waiting();

@@ -52,6 +52,11 @@ void Window::popOpen(double from_scale, Duration duration) {
 }
 
 void Window::shrinkAway(std::function<void()> last, double to_scale, Duration duration, Ease ease) {
+    if (!last) {
+        modal_ = false;
+        setPointerEnabled(false);
+        dismissed.emit();
+    }
     tween({.scale = to_scale, .alpha = 0}, duration, ease).then([this, last = std::move(last)] {
         if (last) last();
         remove();

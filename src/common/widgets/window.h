@@ -36,10 +36,14 @@ public:
     // What the close button does.
     virtual void close() { remove(); }
 
+    // It is on its way out and no longer modal.
+    Signal<> dismissed;
+
 protected:
     // Grows from a small scale to the resting one.
     void popOpen(double from_scale = 0.3, Duration duration = 500ms);
     // Shrinks and fades, then runs `last` and goes. Called again meanwhile, it starts over with the new `last`.
+    // With no `last` to wait for, the screen below is the player's again at once.
     void shrinkAway(std::function<void()> last = {}, double to_scale = 0.3, Duration duration = 1s,
                     Ease ease = Ease::kBackOut);
 
