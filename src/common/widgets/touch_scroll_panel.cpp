@@ -13,6 +13,7 @@ constexpr double kGlideSeconds = platform::toSeconds(kGlideTime) / 5;
 constexpr Duration kRestingFinger = 100ms;
 constexpr Duration kShortestSample = 8ms;
 constexpr Size kMarkSize{3, 30};
+constexpr double kMarkReach = 4;
 
 }  // namespace
 
@@ -20,6 +21,7 @@ TouchScrollPanel::TouchScrollPanel(Stage& stage, Rect view, std::string_view emp
     : ScrollArea(stage, view, empty_text),
       position_mark_(add<Box>(Rect{view.width + 2, 0, kMarkSize.width, kMarkSize.height},
                               BoxStyle{theme::kMuted, kMarkSize.width / 2})) {
+    position_mark_.setHitArea(position_mark_.bounds().grown(kMarkReach));
     position_mark_.hide();
     pressed.connect(*this, [this](Point pointer) { beginDrag(pointer); });
 }
@@ -42,6 +44,7 @@ void TouchScrollPanel::beginDrag(Point pointer) {
     moveTo(content().y());
     press_y_ = fromScene(pointer).y;
     content_y_at_press_ = content().y();
+    holds_mark_ = fromScene(pointer).x > view_size_.width;
     is_drag_ = false;
     speed_ = 0;
     last_move_ = stage().clock.now();
@@ -55,6 +58,10 @@ void TouchScrollPanel::drag(Point pointer) {
     if (!is_drag_ && (std::abs(distance) < kDragThreshold || contentHeight() <= view_size_.height)) return;
     is_drag_ = true;
     stage().input.cancelTap();
+    if (holds_mark_) {
+        const double travel = view_size_.height - kMarkSize.height;
+        return moveTo(content_y_at_press_ - distance / travel * (contentHeight() - view_size_.height));
+    }
 
     const double before = content().y();
     moveTo(content_y_at_press_ + distance);

@@ -82,6 +82,18 @@ TEST(TouchScrollPanel, GlidesToItsEndAndTapsNoRowWhileDragged) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST(TouchScrollPanel, ItsMarkIsDraggedLikeAThumb) {
+    Scene scene;
+    auto& list = scene.root().add<TouchScrollPanel>(kView, "");
+    int taps = 0;
+    fill(list, 6, &taps);
+
+    const Point mark{kView.right() + 3, kView.y + 10};
+    scene.drag(mark, mark + Point{0, (kView.height - 30) / 2}, 60ms);
+    scene.settle();
+    EXPECT_EQ(list.content().y(), -40);
+}
+
 TEST(UrlPicture, ShowsOnlyTheLatestPictureAndNothingForABadOne) {
     Scene scene;
     scene.backend.setPage("/wide", pngOfSize(scene, {400, 200}));
