@@ -10,9 +10,10 @@ namespace quorvale::msg {
 // Game to lobby.
 inline constexpr Word kEventEntry = "inputWinner";  // An envelope for the next two.
 inline constexpr Word kCountTry = ".-.";
-inline constexpr Word kClaimPlace = "eventWinner";     // (link, hash number)
-inline constexpr Word kEditEvent = "deleteEvent";      // An envelope for the next; staff only.
-inline constexpr Word kDeleteWinner = "deleteWinner";  // (one of kPlaces)
+inline constexpr Word kClaimPlace = "eventWinner";      // (link, hash number)
+inline constexpr Word kLinkHint = "Your profile link";  // Sent as the link by a player who typed none.
+inline constexpr Word kEditEvent = "deleteEvent";       // An envelope for the next; staff only.
+inline constexpr Word kDeleteWinner = "deleteWinner";   // (one of kPlaces)
 inline constexpr std::array<Word, 3> kPlaces{"1st", "2nd", "3rd"};
 
 inline constexpr Word kVote = "poll";                           // (kYes or kNo, option id int)

@@ -19,7 +19,6 @@ constexpr Point kMarkCentre{495, 134.5};
 constexpr Size kMarkSize{18, 18};
 constexpr Rect kSubmitRect{510, 123, 70, 23};
 
-constexpr std::string_view kLinkHint = "Your profile link";
 constexpr std::size_t kLongestText = 100;
 constexpr std::string_view kWrongCode = "Wrong Code.";
 // The answer of an event in which each player's code is their own id.
@@ -39,7 +38,7 @@ EventCodePanel::EventCodePanel(AppRoot& hub, const EventBoard& board)
       heading_(addEventFrame(*this, kFrameRect, "Know the code?")),
       error_line_(add<TextField>(kErrorRect, theme::kNote.bolded().colored(Color::rgb(0xFF9D94)).block())),
       code_(addField(*this, kCodeRect, "Event code")),
-      link_(addField(*this, kLinkRect, kLinkHint)),
+      link_(addField(*this, kLinkRect, msg::kLinkHint)),
       tries_(add<TextField>(kTriesRect, theme::kNote)),
       outcome_mark_(addAt<Sprite>(kMarkCentre, Rect::centred(kMarkSize), icon("lock", theme::kMuted))),
       submit_button_(add<Button>(kSubmitRect, "Submit", theme::kMint)),
@@ -106,7 +105,8 @@ void EventCodePanel::check(const EventRecord& event) {
         return showFailure(verdict == EventVerdict::kTaken ? "Code Already Taken By 3 People." : kWrongCode);
     }
     showOutcome(Outcome::kWon);
-    hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link_touched_ ? link_.text() : kLinkHint, hash);
+    hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link_touched_ ? link_.text() : msg::kLinkHint,
+                                   hash);
     after(kWonTime, [this] { makeReady(); });
 }
 

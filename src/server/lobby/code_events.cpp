@@ -138,7 +138,8 @@ void CodeEvents::claim(Member& member, const std::string& link, double hash) {
         const auto place = std::ranges::find_if(event.winners, [](const auto& winner) { return !winner.id; });
         if (place == event.winners.end()) throw Refusal{"Code Already Taken By 3 People."};
         if (realm_.ledger.items(prizePool()).empty()) throw Refusal{"The prizes of this event have run out."};
-        *place = {player, shown(link), hash};
+        const bool has_link = !link.empty() && link != msg::kLinkHint;
+        *place = {player, has_link ? shown(link) : realm_.players.find(player)->first_name.value_or(""), hash};
         prize.move(realm_.ledger, prizePool(), Account::of(player));
         realm_.store.put(kPaidTable, player, Json::object());
         save(event);

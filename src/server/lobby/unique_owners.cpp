@@ -22,7 +22,7 @@ std::string UniqueOwners::ownersOf(const ItemCode& item) const {
     for (const PlayerId& owner : realm_.ledger.ownersOf(item)) {
         names.push_back(realm_.players.find(owner)->name.value_or(owner));
     }
-    return platform::join(names, ", ");
+    return names.empty() ? "Nobody yet" : platform::join(names, ", ");
 }
 
 }  // namespace quorvale::server

@@ -85,6 +85,7 @@ TEST(CodeEvent, ThreeOfFourPlayersWinAndStaffFreeAPlace) {
     EXPECT_TRUE(late.has("3rd"));
     tryCode(late, "pear");
     EXPECT_EQ(late.count("cap"), 2);
+    EXPECT_EQ(maker.hub.records.event_record->winners[1].link, late.record().first_name);
     EXPECT_EQ(maker.count("cap"), 0);
 }
 
