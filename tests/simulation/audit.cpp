@@ -1,5 +1,6 @@
 #include "simulation/audit.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 

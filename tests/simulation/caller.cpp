@@ -1,5 +1,7 @@
 #include "simulation/caller.h"
 
+#include <algorithm>
+
 #include "common/messages/shell.h"
 
 namespace quorvale::test {

@@ -1,5 +1,6 @@
 #include "simulation/monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 

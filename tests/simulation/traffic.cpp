@@ -1,5 +1,6 @@
 #include "simulation/traffic.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace quorvale::test {

@@ -1,5 +1,7 @@
 #include "simulation/wiretap.h"
 
+#include <algorithm>
+
 #include "platform/backend/wire.h"
 
 namespace quorvale::test {
