@@ -14,32 +14,15 @@
 namespace quorvale {
 
 void installFeatures(AppRoot& hub) {
-    // Items: inventory and storage.
     installItems(hub);
-
-    // Shops, boxes and gifts.
     installShops(hub);
     installGifts(hub);
-
-    // The lobby: chat and avatars.
     installLobby(hub);
-
-    // The community: events, polls, achievements and invitations.
     installEvents(hub);
-
-    // The community: cards, guilds and ranks.
     installStanding(hub);
-
-    // Trade: offers and their log.
     installOffers(hub);
-
-    // Trade: auctions and the lottery.
     installAuctions(hub);
-
-    // The market city.
     installCity(hub);
-
-    // The games.
     installGames(hub);
 }
 

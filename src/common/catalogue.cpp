@@ -87,6 +87,11 @@ const CatalogueItem* findItem(std::string_view code) {
     return found == by_code.end() ? nullptr : found->second;
 }
 
+const CatalogueItem* findItem(std::string_view code, Slot slot) {
+    const CatalogueItem* item = findItem(code);
+    return item && item->slot == slot ? item : nullptr;
+}
+
 std::string itemName(std::string_view code) {
     const CatalogueItem* item = findItem(code);
     return item ? item->name : platform::capitalised(code);

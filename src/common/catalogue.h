@@ -43,6 +43,8 @@ struct CatalogueItem {
 std::span<const CatalogueItem> allItems();
 // Null for "" and for a code that is not in the catalogue.
 const CatalogueItem* findItem(std::string_view code);
+// Null too for an item of another slot.
+const CatalogueItem* findItem(std::string_view code, Slot slot);
 
 // A code that has no name of its own, known or not, gives itself with a capital first letter.
 std::string itemName(std::string_view code);
@@ -69,9 +71,6 @@ bool isIn(ItemList list, std::string_view code);
 inline bool isBlackListed(std::string_view code) {
     return isIn(ItemList::kBlackList, code);
 }
-inline bool isPremium(std::string_view code) {
-    return isIn(ItemList::kPremium, code);
-}
 inline bool isPet(std::string_view code) {
     return isIn(ItemList::kPets, code);
 }
@@ -80,9 +79,6 @@ inline bool isNonlisted(std::string_view code) {
 }
 inline bool isLocked(std::string_view code) {
     return isIn(ItemList::kLocked, code);
-}
-inline bool isUnique(std::string_view code) {
-    return isIn(ItemList::kUniques, code);
 }
 
 }  // namespace quorvale

@@ -51,9 +51,4 @@ bool readValue(const Value& value, double& out) {
     return std::isfinite(out);
 }
 
-bool readValue(const Value& value, Value& out) {
-    out = value;
-    return true;
-}
-
 }  // namespace quorvale

@@ -26,7 +26,6 @@ bool readValue(const platform::Value& value, std::int32_t& out);
 bool readValue(const platform::Value& value, std::uint32_t& out);
 bool readValue(const platform::Value& value, double& out);
 bool readValue(const platform::Value& value, bool& out);
-bool readValue(const platform::Value& value, platform::Value& out);
 
 template <typename T>
 bool readArg(const platform::Message& message, std::size_t position, T& out) {

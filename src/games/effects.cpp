@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace quorvale::falling {
 namespace {
@@ -43,7 +42,7 @@ DeathBurst::DeathBurst(Stage& stage, Color gear) : Node(stage), gear_(gear) {
 void DeathBurst::scatter() {
     for (Piece& piece : pieces_) {
         piece.angle -= (piece.angle - kDown) * kBendShare;
-        const double radians = piece.angle * std::numbers::pi / 180;
+        const double radians = platform::radiansOf(piece.angle);
         piece.position = piece.position + Point{std::cos(radians), std::sin(radians)} * piece.speed;
         ++turn_;
         if (stage().random.chance(0.5) && kBurstArea.contains(piece.position)) stars_.push_back(piece.position);

@@ -86,8 +86,7 @@ void Inventory::showOutfit(const Outfit& outfit) {
     wearing_ = outfit;
     figure_->setOutfit(outfit);
     figure_->show();
-    const CatalogueItem* skin = findItem(outfit.skin);
-    skin_->show(skin && skin->slot == Slot::kSkin ? outfit.skin : kPlainSkin);
+    skin_->show(findItem(outfit.skin, Slot::kSkin) ? outfit.skin : kPlainSkin);
     skin_name_->setText(platform::capitalised(skin_->code()));
     showPage(page_);
 }

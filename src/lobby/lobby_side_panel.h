@@ -31,7 +31,6 @@ public:
 
     ChatPanel& chatPanel() const { return chat_panel_; }
     ChatInput& input() const { return input_; }
-    OnlinePlayersList& players() const { return players_; }
 
     void showRoomInfo(const std::string& king, std::int32_t online_count);
 

@@ -31,11 +31,6 @@ constexpr double kHiddenSmileyScale = 0.2;
 constexpr Duration kSmileyPop = 1s;
 constexpr Duration kSmileyStay = 3s;
 
-const CatalogueItem* findIn(Slot slot, std::string_view code) {
-    const CatalogueItem* item = findItem(code);
-    return item && item->slot == slot ? item : nullptr;
-}
-
 Rect nameRect(double width, bool crowned) {
     return {kNameX, 0, width - kNameX - kEndRoom - (crowned ? kCrownPicture.width : 0), kHeight};
 }
@@ -54,7 +49,7 @@ OnlinePlayerRow::OnlinePlayerRow(Stage& stage, double width, const OnlinePlayerE
     smiley_.hide();
     makeTappable(*this, background_, [this] { chosen.emit(); });
 
-    if (const CatalogueItem* skin = findIn(Slot::kSkin, entry.skin)) {
+    if (const CatalogueItem* skin = findItem(entry.skin, Slot::kSkin)) {
         background_.setFill(skin->palette.front());
         ornament_.add<Sprite>(kEndPicture, itemArt(entry.skin));
     } else {
@@ -93,7 +88,7 @@ void OnlinePlayerRow::showSmiley(std::string_view type) {
     smiley_showing_ = true;
     if (const chat::Smiley* smiley = chat::findSmiley(type)) {
         smiley_.setArt({std::string(smiley->art)});
-    } else if (findIn(Slot::kEmoji, type)) {
+    } else if (findItem(type, Slot::kEmoji)) {
         smiley_.setArt(itemArt(type));
     }
     smiley_.show();

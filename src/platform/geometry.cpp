@@ -1,13 +1,12 @@
 #include "platform/geometry.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace quorvale::platform {
 
 Transform Transform::placing(Point position, double scale_x, double scale_y, double rotation) {
     if (rotation == 0) return {scale_x, 0, 0, scale_y, position.x, position.y};
-    const double radians = rotation * std::numbers::pi / 180;
+    const double radians = radiansOf(rotation);
     const double cos = std::cos(radians);
     const double sin = std::sin(radians);
     return {cos * scale_x, sin * scale_x, -sin * scale_y, cos * scale_y, position.x, position.y};

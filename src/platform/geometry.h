@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <numbers>
 #include <optional>
 
 // Lengths are canvas points, y grows downwards, and angles are degrees, clockwise.
@@ -70,6 +71,10 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+
+constexpr double radiansOf(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
 
 // Takes (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {

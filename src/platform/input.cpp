@@ -87,7 +87,6 @@ void Input::updateHover() {
 
 void Input::press(Point point) {
     move(point);
-    is_pressed_ = true;
     const Chain chain = pressed_on_ = chainAt(point);
     const auto field = std::ranges::find_if(chain, [](const Ref<Node>& node) { return node->takesFocus(); });
     setFocus(field == chain.end() ? nullptr : field->get());
@@ -97,7 +96,6 @@ void Input::press(Point point) {
 
 void Input::release(Point point) {
     move(point);
-    is_pressed_ = false;
     const Chain chain = chainAt(point);
     emitAlong(chain, &Node::released, point);
     tap(chain, std::exchange(pressed_on_, {}), point);

@@ -19,7 +19,6 @@ public:
     // ---- For the game ----
 
     Point pointer() const { return pointer_; }
-    bool isPressed() const { return is_pressed_; }
     // The press under way has become a drag: its release is no tap.
     void cancelTap() { pressed_on_.clear(); }
 
@@ -72,7 +71,6 @@ private:
     Stage& stage_;
     Point pointer_;
     bool is_present_ = false;
-    bool is_pressed_ = false;
     Chain hovered_;
     Chain pressed_on_;
     std::optional<Tap> last_tap_;

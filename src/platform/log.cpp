@@ -1,24 +1,19 @@
 #include "platform/log.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 
 namespace quorvale::platform {
 namespace {
 
 constexpr std::size_t kLongestLine = 400;
 
-std::atomic<LogLevel> least_level = LogLevel::kWarning;
-
 }  // namespace
 
-void setLogLevel(LogLevel level) {
-    least_level = level;
-}
-
 void logLine(LogLevel level, std::string_view line) {
-    if (level < least_level) return;
+    static const bool kVerbose = std::getenv("QUORVALE_VERBOSE") != nullptr;
+    if (level == LogLevel::kDetail && !kVerbose) return;
     std::string shown = firstCharacters(line, kLongestLine);
     std::replace_if(
         shown.begin(), shown.end(), [](unsigned char c) { return c < ' '; }, '?');

@@ -7,10 +7,9 @@
 // Lines for whoever runs the program, on standard error. Never log a token or a key.
 namespace quorvale::platform {
 
-enum class LogLevel { kDetail, kWarning, kSilent };
+enum class LogLevel { kDetail, kWarning };
 
-// Lines below this level are dropped; at first, details are.
-void setLogLevel(LogLevel level);
+// Details are dropped unless QUORVALE_VERBOSE is set in the environment.
 // Control characters are replaced and the length is bounded, since lines quote what peers sent.
 void logLine(LogLevel level, std::string_view line);
 

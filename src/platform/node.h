@@ -91,11 +91,8 @@ public:
 
     // Outside the mask nothing of the node or its children is drawn or hit.
     void setMask(std::optional<Rect> mask);
-    const std::optional<Rect>& mask() const { return mask_; }
     void setTint(std::optional<Tint> tint);
-    const std::optional<Tint>& tint() const { return tint_; }
     void setGlow(std::optional<Glow> glow);
-    const std::optional<Glow>& glow() const { return glow_; }
     // Draws the node with its children from one kept picture: for something rich that rarely changes inside.
     void setCached(bool cached);
 
@@ -104,7 +101,6 @@ public:
     // Around the node and its visible children, in its own coordinates.
     Rect bounds() const;
     Rect sceneBounds() const { return sceneTransform().map(bounds()); }
-    bool overlaps(const Node& other) const { return sceneBounds().overlaps(other.sceneBounds()); }
     Transform sceneTransform() const;
     Point toScene(Point local) const { return sceneTransform().map(local); }
     Point fromScene(Point scene) const;

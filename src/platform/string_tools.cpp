@@ -106,6 +106,14 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (isLower(c)) c -= 'a' - 'A';
+    }
+    return upper;
+}
+
 std::string capitalised(std::string_view text) {
     std::string capital(text);
     if (!capital.empty() && isLower(capital.front())) capital.front() -= 'a' - 'A';

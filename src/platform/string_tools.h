@@ -42,8 +42,9 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string_view trim(std::string_view text);
 bool contains(std::string_view text, std::string_view piece);
-// These two change ASCII letters only.
+// These three change ASCII letters only.
 std::string lowerCase(std::string_view text);
+std::string upperCase(std::string_view text);
 std::string capitalised(std::string_view text);
 
 // The whole text must be the number. Nothing on overflow, and nothing for infinity or NaN.

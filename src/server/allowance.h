@@ -31,14 +31,14 @@ private:
     platform::Duration taken_at_{};
 };
 
-// An Allowance for each address. An address is forgotten once its bucket is full again.
-class AllowanceByAddress {
+// An Allowance for each key, such as an address or a player. A key is forgotten once its bucket is full again.
+class Allowances {
 public:
-    explicit AllowanceByAddress(Rate rate) : rate_(rate) {}
+    explicit Allowances(Rate rate) : rate_(rate) {}
 
-    bool take(platform::Duration now, const std::string& address) {
+    bool take(platform::Duration now, const std::string& key) {
         std::erase_if(allowances_, [&](const auto& entry) { return entry.second.leftAt(now) >= rate_.burst; });
-        return allowances_.try_emplace(address, rate_).first->second.take(now);
+        return allowances_.try_emplace(key, rate_).first->second.take(now);
     }
 
 private:

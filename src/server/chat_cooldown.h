@@ -15,7 +15,7 @@ public:
 
 private:
     // A little quicker than the game's own cool-down, since the network may bring two lines closer together.
-    AllowanceByAddress lines_{Rate{1.0 / 3, 1}};
+    Allowances lines_{Rate{1.0 / 3, 1}};
 };
 
 }  // namespace quorvale::server

@@ -37,7 +37,7 @@ GuildBook::GuildBook(Realm& realm) : realm_(realm) {
         if (!guild) return std::nullopt;
         // Names are not kept with the guild, since they change.
         for (GuildRecord::Member& member : guild->members) {
-            member.name = realm_.players.find(playerIdOf(member.id))->name.value_or("");
+            member.name = realm_.players.nameOf(playerIdOf(member.id));
         }
         return std::make_optional(guild->toJson());
     });

@@ -54,6 +54,10 @@ std::optional<PlayerRecord> Players::find(const PlayerId& id) const {
     return record;
 }
 
+std::string Players::nameOf(const PlayerId& id) const {
+    return find(id).value_or(PlayerRecord()).name.value_or("");
+}
+
 std::optional<PlayerId> Players::findByName(std::string_view plain_name) const {
     return store_.database().text("SELECT id FROM players WHERE name_key = ?1 OR chat_key = ?1", {keyOf(plain_name)});
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     Players(Store& store, const Ledger& ledger) : store_(store), ledger_(ledger) {}
 
     std::optional<PlayerRecord> find(const PlayerId& id) const;
+    // As HTML, with its colours; "" if there is no such player.
+    std::string nameOf(const PlayerId& id) const;
     // Names are unique, whatever their case and colour markup.
     std::optional<PlayerId> findByName(std::string_view plain_name) const;
     std::vector<PlayerId> ids() const;

@@ -49,11 +49,6 @@ Member* Room::find(const PlayerId& player) const {
     return found == members_.end() ? nullptr : *found;
 }
 
-Member* Room::findById(std::int32_t id) const {
-    const auto found = std::ranges::find(members_, id, &Member::id_);
-    return found == members_.end() ? nullptr : *found;
-}
-
 void Room::broadcast(const platform::Message& message, const Member* except) {
     const EncodedMessage encoded(message);
     for (Member* member : members_) {

@@ -82,7 +82,6 @@ public:
     // In the order of their joins.
     const std::vector<Member*>& members() const { return members_; }
     Member* find(const PlayerId& player) const;
-    Member* findById(std::int32_t id) const;
 
     // Encoded once, however many receive it.
     void broadcast(const platform::Message& message, const Member* except = nullptr);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/default_settings.h"
 #include "platform/clock.h"
 
 namespace quorvale::server {
@@ -35,13 +36,13 @@ struct Settings {
     std::string public_url = "http://127.0.0.1:7350";
     std::string game_id = "quorvale";
     // What a game must name to have links shortened and resolved.
-    std::string cloud_api_key = "Qvle7Hd2mXq9TzB4nKw6RfJ1sLp8YcV3gAe5U0o";
+    std::string cloud_api_key{defaults::kCloudApiKey};
     // The host whose player the video page embeds.
     std::string video_host = "www.youtube.com";
     // How that host's short links begin. No other link is shared with a lobby.
-    std::string video_link_prefix = "https://youtu.be";
+    std::string video_link_prefix{defaults::kVideoLinkPrefix};
     // What a game must name to use the voice relay.
-    std::string voice_developer_key = "7c0d2b9a51f3e6a4b8c2d0f1-9e4a7b3c5d1f";
+    std::string voice_developer_key{defaults::kVoiceDeveloperKey};
     Limits limits;
 };
 

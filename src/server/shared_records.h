@@ -11,14 +11,11 @@ class SharedRecords {
 public:
     explicit SharedRecords(Realm& realm);
 
-    // The world's "config" with the catalogue's item values.
-    const ConfigRecord& config() const { return config_; }
-
 private:
     void publishStored(std::string_view table, std::string_view key, const platform::Json& blank);
 
     Realm& realm_;
-    ConfigRecord config_;
+    ConfigRecord config_;  // The world's "config" with the catalogue's item values.
 };
 
 }  // namespace quorvale::server

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/default_settings.h"
+
 namespace quorvale {
 
 // The deployment's settings; docs/settings.md explains each. Addresses have no trailing slash.
@@ -16,11 +18,11 @@ struct Config {
     std::string game_id = "cXVvcnZhbGU=";  // Base64.
     std::string social_app_id = "quorvale";
     std::string application_id = "games.quorvale";
-    std::string cloud_api_key = "Qvle7Hd2mXq9TzB4nKw6RfJ1sLp8YcV3gAe5U0o";
+    std::string cloud_api_key{defaults::kCloudApiKey};
     std::string player_word = "crane";
     std::string staff_word = "loam";
-    std::string video_link_prefix = "https://youtu.be";
-    std::string voice_developer_key = "7c0d2b9a51f3e6a4b8c2d0f1-9e4a7b3c5d1f";
+    std::string video_link_prefix{defaults::kVideoLinkPrefix};
+    std::string voice_developer_key{defaults::kVoiceDeveloperKey};
 
     // Every service at the one server, which is how our own server is run.
     static Config forServer(const std::string& url) { return {url, url, url, url, url + "/quorvale/group"}; }

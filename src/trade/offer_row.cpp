@@ -15,16 +15,10 @@ constexpr Rect kBusyRect = Rect::between({-23, kRect.y}, {kRect.right(), kRect.b
 constexpr BoxStyle kBusyBox{theme::kInk, theme::kRowBox.radius, theme::kCoral, 1};
 constexpr TextStyle kBusyStyle = theme::kNote.centred().block().on(theme::kInk);
 
-// Null for a code that is no deal background.
-const CatalogueItem* findDealBackground(const ItemCode& code) {
-    const CatalogueItem* item = findItem(code);
-    return item && item->slot == Slot::kDealBackground ? item : nullptr;
-}
-
 }  // namespace
 
 OfferRow::OfferRow(Stage& stage, const OfferListEntry& entry, std::function<void()> selected) : Node(stage) {
-    const CatalogueItem* background = findDealBackground(entry.deal_background);
+    const CatalogueItem* background = findItem(entry.deal_background, Slot::kDealBackground);
     const Color ground = background ? background->palette.front() : theme::kRow;
     Box& face = add<Box>(kRect, BoxStyle{ground, theme::kRowBox.radius});
     if (background) add<Sprite>(kRect, Art{"trade/offer_rays"});

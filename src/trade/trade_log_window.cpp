@@ -32,13 +32,6 @@ constexpr Rect kArrowsRect{256, 192, 48, 48};
 constexpr Rect kPictureRect{40, 22, 120, 120};
 constexpr Rect kTraderRect{8, 152, 184, 36};
 
-std::string upperCase(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
-    }
-    return text;
-}
-
 }  // namespace
 
 TradeLogWindow::TradeLogWindow(AppRoot& hub)
@@ -81,7 +74,7 @@ void TradeLogWindow::showLog(const std::string& log, const std::string& heading)
     }
     list_.update();
     waiting().hide();
-    title().setText(heading.empty() ? std::string(kLayout.title) : upperCase(heading));
+    title().setText(heading.empty() ? std::string(kLayout.title) : platform::upperCase(heading));
 }
 
 void TradeLogWindow::showDetail(const std::string& time, const std::string& detail) {
@@ -99,7 +92,7 @@ void TradeLogWindow::showDetail(const std::string& time, const std::string& deta
 void TradeLogWindow::addTrader(Rect column, const PlayerId& player, const std::string& caption) {
     Node& card = detail_->add<Box>(column, theme::kRowBox).addAt(column.topLeft());
     card.add<ProfilePicture>(kPictureRect, hub_.config.graph_url, ProfilePicture::Detail::kLarge).loadPic(player);
-    card.add<TextField>(kTraderRect, theme::kStrong.centred().block(), upperCase(caption));
+    card.add<TextField>(kTraderRect, theme::kStrong.centred().block(), platform::upperCase(caption));
 }
 
 void TradeLogWindow::close() {

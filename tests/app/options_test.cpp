@@ -4,7 +4,7 @@
 #include "app/settings_file.h"
 #include "support/temporary_folder.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using testing::ElementsAre;
@@ -76,4 +76,4 @@ TEST_F(SettingsFile, RefusesEverySlip) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -5,7 +5,7 @@
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using testing::HasSubstr;
@@ -91,4 +91,4 @@ TEST(ServerProgram, SharesNeitherItsPortNorItsWorld) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

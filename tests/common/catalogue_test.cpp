@@ -8,7 +8,7 @@
 
 #include "platform/string_tools.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 TEST(Catalogue, HoldsEveryCodeOnceAndWellFormed) {
@@ -66,4 +66,4 @@ TEST(Catalogue, NamesComeFromTheTableOrElseFromTheCode) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -4,7 +4,7 @@
 
 #include "platform/json.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 CityMap mapOf(std::string_view record, std::string_view lobby = "dealer") {
@@ -41,4 +41,4 @@ TEST(CityMap, BlocksTheFootprintsOfSoundObjectsWherePropertyIsSold) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 TEST(EventCodeHash, IgnoresCaseInAnyScriptButNotBlanks) {
@@ -14,4 +14,4 @@ TEST(EventCodeHash, IgnoresCaseInAnyScriptButNotBlanks) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

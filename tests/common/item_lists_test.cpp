@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using Entries = std::vector<ItemCount>;
@@ -32,4 +32,4 @@ TEST(PlayerItemsText, HasOnlyTheEntriesThatAColonEnds) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 TEST(OutfitString, CarriesTheNameAndEverySlotButTheSkin) {
@@ -31,4 +31,4 @@ TEST(Outfit, AnEmptySlotIsNotAWornItem) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

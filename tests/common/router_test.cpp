@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::concat;
@@ -43,4 +43,4 @@ TEST(Router, AppliesAMessageOnlyIfEveryArgumentFits) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -17,16 +17,10 @@ using platform::Message;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-void openShop(const Game& game, std::string_view shop) {
-    game.tap("Shop");
-    game.tap(shop);
-    game.settle();
-}
-
 TEST(CoinShop, ARowLearnsWhetherItsPurchaseWentThrough) {
     World world;
     Player& ann = world.playerInLobby({.coins = 400});
-    openShop(ann, "Coin shop");
+    ann.openShop("Coin shop");
     ann.tapBeside("Sucking Mouth", "Buy");
     EXPECT_EQ(ann.count("suckingmouth"), 1);
     EXPECT_EQ(ann.coins(), 100);
@@ -45,7 +39,7 @@ TEST(CoinShop, ARowLearnsWhetherItsPurchaseWentThrough) {
 
 TEST(CoinShop, TriesAndTheBadgeGoToTheLobbyAndItemsToTheMiniGameRoom) {
     ScriptedGame game;
-    openShop(game, "Coin shop");
+    game.openShop("Coin shop");
     game.tap("+3");
     game.tapBeside("Galaxy eyes", "Buy");
     game.drag({455, 120}, {455, 220});
@@ -82,7 +76,7 @@ TEST(CoinShop, TheServerChargesThePricesShown) {
 TEST(LimitedOffer, CountsDownToSoldOut) {
     World world;
     Player& ann = world.playerInLobby({.coins = LimitedOfferWindow::kPrice});
-    openShop(ann, "Limited offer");
+    ann.openShop("Limited offer");
     EXPECT_TRUE(ann.sees("50\nRemaining"));
     for (int sold = 0; sold < 49; ++sold) {
         Bot buyer(world.server, {.name = "Buyer " + std::to_string(sold), .coins = 5000});
@@ -93,7 +87,7 @@ TEST(LimitedOffer, CountsDownToSoldOut) {
     ann.tap("Buy");
     EXPECT_EQ(ann.count("bird"), 1);
     EXPECT_EQ(ann.coins(), 200);  // The achievement for a first pet.
-    openShop(ann, "Limited offer");
+    ann.openShop("Limited offer");
     EXPECT_TRUE(ann.has("Sold out"));
     EXPECT_FALSE(ann.has("Buy"));
 
@@ -108,7 +102,7 @@ TEST(TradeCashShop, TheLastPieceGoesToOneOfTwoPlayersWhoIsThenListedAsItsOwner) 
     Player& ann = world.playerInLobby({.name = "Ann", .green_cash = 6000});
     Player& bea = world.playerInLobby({.name = "Bea", .green_cash = 6000});
     for (Player* player : {&ann, &bea}) {
-        openShop(*player, "Trade cash");
+        player->openShop("Trade cash");
         player->drag({497, 100}, {497, 420});
         EXPECT_TRUE(player->has("Left: 1"));
     }

@@ -8,6 +8,8 @@
 namespace quorvale::platform {
 namespace {
 
+using test::Ask;
+using test::ScriptedBackend;
 using testing::ElementsAre;
 
 class BackendTest : public testing::Test, public Owner {

@@ -126,14 +126,14 @@ TEST(Painting, KeepsTheStridesOfACrowdThatWalksBothWays) {
     constexpr int kStrides = 44 * kRunPhases;
     Scene scene;
     int drawings = 0;
-    const auto drawFigure = [&](Painter& layer) {
+    const auto draw_figure = [&](Painter& layer) {
         ++drawings;
         layer.drawBox({30, 0, 20, 90}, kRed);
     };
     scene.stage().device.graphics.render(kCanvas, {1200, 900}, platform::Quality::kHigh, [&](Painter& painter) {
         for (const double facing : {1, -1, 1}) {
             painter.push(platform::Transform::placing({300, 200}, facing));
-            for (std::uint64_t i = 0; i < kStrides; ++i) painter.drawLayer({~i, 0, {0, 0, 80, 90}}, drawFigure);
+            for (std::uint64_t i = 0; i < kStrides; ++i) painter.drawLayer({~i, 0, {0, 0, 80, 90}}, draw_figure);
             painter.pop();
         }
     });
@@ -162,13 +162,13 @@ TEST(Pictures, AreDecodedOnlyIfWholeAndOfBoundedSize) {
     Scene scene;
     platform::Graphics& graphics = scene.stage().device.graphics;
     const TemporaryFolder folder;
-    const auto pngOf = [&](Size pixels) {
+    const auto png_of = [&](Size pixels) {
         graphics.render(kCanvas, pixels, {}, [](Painter& painter) { painter.drawBox(kCanvas, kRed); })
             ->savePng(folder.path() / "picture.png");
         return folder.read("picture.png");
     };
 
-    const auto large = graphics.decode(pngOf({2000, 100}));
+    const auto large = graphics.decode(png_of({2000, 100}));
     ASSERT_TRUE(large);
     EXPECT_LE(large->size().width, 512);
     EXPECT_EQ(large->colorAt(5, 5), kRed.fill);
@@ -176,7 +176,7 @@ TEST(Pictures, AreDecodedOnlyIfWholeAndOfBoundedSize) {
     const std::string whole(platform::asset("web/portrait_0.png").value());
     const std::pair<std::string_view, std::string> refused[] = {
         {"nothing", ""},
-        {"too wide", pngOf({5000, 1})},
+        {"too wide", png_of({5000, 1})},
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"no JPEG after all", "\xFF\xD8\xFF" + whole},
         {"a drawing", std::string(platform::asset("art/icons/bolt.svg").value())},

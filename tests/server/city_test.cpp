@@ -3,7 +3,7 @@
 #include "server/wardrobe.h"
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -23,7 +23,7 @@ TEST(CityRules, TellEveryoneWhoIsThereAndBelieveNoJoinData) {
         server.transact([&] { server.realm().rule<server::Wardrobe>().put(ann.id(), Slot::kHat, hat); });
         server.clock().advance(0s);
     };
-    const auto annWearing = [&](const ItemCode& hat) {
+    const auto ann_wearing = [&](const ItemCode& hat) {
         return Message::of("addp", 1, "Ann", ann.id(), 2U, 5U, "city", "null", hat, "", "", "", "", "", "", 1);
     };
     wear("cap");
@@ -32,7 +32,7 @@ TEST(CityRules, TellEveryoneWhoIsThereAndBelieveNoJoinData) {
     ann.send(kCity, "goto", 2U, 5U);
 
     ASSERT_TRUE(bob.join(kCity, "dealer"));
-    EXPECT_THAT(take(bob), ElementsAre(Message::of("hi", 2U, "", "", "", "", "", "", "", 1), annWearing("cap")));
+    EXPECT_THAT(take(bob), ElementsAre(Message::of("hi", 2U, "", "", "", "", "", "", "", 1), ann_wearing("cap")));
     EXPECT_EQ(ann.received.ofType("addp").size(), 1U);
 
     wear("");
@@ -40,7 +40,7 @@ TEST(CityRules, TellEveryoneWhoIsThereAndBelieveNoJoinData) {
     ann.send(kCity, "chat", "<b>5:30");
     ann.dropConnection();
     EXPECT_THAT(take(bob),
-                ElementsAre(annWearing(""),
+                ElementsAre(ann_wearing(""),
                             Message::of("chat", 1, "<br><font color='#FFC53D'><b>Ann</b></font>: &lt;b&gt;5:30"),
                             Message::of("remp", 1U)));
 }
@@ -92,4 +92,4 @@ TEST(CityRules, SellAPropertyOnceAtTheLobbysPrice) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -3,8 +3,9 @@
 #include "common/city_trade.h"
 #include "server/trade_log.h"
 #include "support/bot.h"
+#include "support/envelopes.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -13,11 +14,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr RoomType kCity = RoomType::kCity;
-
-template <typename... Args>
-Message trade(const Args&... args) {
-    return Message::of("trade", args...);
-}
 
 // Ann sells two caps, and Bob has joined with a sword. Eve stands by.
 struct Market {
@@ -154,4 +150,4 @@ TEST(CityTradeRules, RefuseAnOfferOrAJoinWithAnAlert) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

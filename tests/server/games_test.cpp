@@ -8,7 +8,7 @@
 #include "server/minigame/highscores.h"
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -176,4 +176,4 @@ TEST_F(GameRules, TheSlotMachineFavoursTheHouseALittle) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -3,7 +3,7 @@
 #include "platform/backend/wire.h"
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 namespace wire = platform::wire;
@@ -105,4 +105,4 @@ TEST(Gateway, SendsWhatIsDueToAPeerAsOneFrameInOrder) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

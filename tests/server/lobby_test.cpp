@@ -4,7 +4,7 @@
 #include "server/wardrobe.h"
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -126,4 +126,4 @@ TEST_F(LobbyRules, ASkinThatLeavesTheVaultLeavesTheRow) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

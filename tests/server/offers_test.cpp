@@ -4,6 +4,7 @@
 
 #include "server/trade_log.h"
 #include "server/wardrobe.h"
+#include "support/envelopes.h"
 #include "support/world.h"
 
 namespace quorvale::test {
@@ -12,11 +13,6 @@ namespace {
 using enum RoomType;
 using platform::Message;
 using testing::ElementsAre;
-
-template <typename... Args>
-Message action(std::string_view command, const Args&... args) {
-    return Message::of("action", command, args...);
-}
 
 template <typename... Args>
 void act(Bot& bot, std::string_view command, const Args&... args) {

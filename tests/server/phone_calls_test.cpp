@@ -2,7 +2,7 @@
 
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -94,4 +94,4 @@ TEST(PhoneRules, EndACallAndFreeThePhone) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -6,7 +6,7 @@
 #include "platform/json.h"
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -129,4 +129,4 @@ TEST(Rooms, TaskRoomsThatAreLeftOpenGiveWayAndAreNeverListed) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

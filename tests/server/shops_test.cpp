@@ -10,7 +10,7 @@
 #include "server/prizes.h"
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -174,4 +174,4 @@ TEST(ShopRules, AWhitelistedPlayerGetsOneColouredNameForNothing) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -6,7 +6,7 @@
 #include "server/tasks/sign_in_check.h"
 #include "support/bot.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Message;
@@ -126,4 +126,4 @@ TEST(Players, NamesAreUniqueAndSortedWhateverTheirCaseAndColours) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -8,6 +8,8 @@
 namespace quorvale::server {
 namespace {
 
+using test::TemporaryFolder;
+using test::TestServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

@@ -11,32 +11,26 @@ const NewPlayer kMira{.name = "Mira",
                       .green_cash = 9200,
                       .premium_cash = 60};
 
-void openShop(const Player& player, std::string_view shop) {
-    player.tap("Shop");
-    player.tap(shop);
-    player.settle();
-}
-
 TEST(Shots, Shops) {
     World world;
     Player& mira = world.playerInLobby(kMira);
     mira.tap("Shop");
     shoot(mira, "shop-chooser");
     mira.tap("close");
-    openShop(mira, "Coin shop");
+    mira.openShop("Coin shop");
     shoot(mira, "coin-shop");
     mira.tap("close");
     mira.settle();
-    openShop(mira, "Limited offer");
+    mira.openShop("Limited offer");
     shoot(mira, "limited-offer");
     mira.tap("close");
     mira.hub.records.event_record->limited_offer_left = 0;
-    openShop(mira, "Limited offer");
+    mira.openShop("Limited offer");
     shoot(mira, "limited-offer-sold-out");
     mira.tap("close");
 
     world.botInLobby({.green_cash = 6000}).send(RoomType::kLobby, msg::kExchange, "devilfruit");
-    openShop(mira, "Trade cash");
+    mira.openShop("Trade cash");
     shoot(mira, "trade-cash-shop");
     mira.drag({497, 100}, {497, 420});
     shoot(mira, "trade-cash-shop-end");

@@ -5,7 +5,7 @@
 #include "common/messages/shell.h"
 #include "platform/json.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Json;
@@ -109,4 +109,4 @@ void Bot::settle() {
     server_.clock().advance(0s);
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

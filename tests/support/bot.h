@@ -8,7 +8,7 @@
 #include "support/message_log.h"
 #include "support/test_server.h"
 
-namespace quorvale {
+namespace quorvale::test {
 
 // A signed-in player without a game, who may send anything: for tests of the server's rules and of forgeries.
 // Every call returns once all that it set off at once has happened.
@@ -73,4 +73,4 @@ private:
     std::map<RoomType, platform::Connection> rooms_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

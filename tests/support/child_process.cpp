@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 constexpr int kPatienceMs = 60'000;
@@ -83,4 +83,4 @@ bool ChildProcess::readMore() {
     return true;
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

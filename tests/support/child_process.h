@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvale {
+namespace quorvale::test {
 
 // Our own programs lie in the folder of the running one; an absolute path stays as it is.
 std::string pathOfProgram(std::string_view program);
@@ -40,4 +40,4 @@ private:
     std::string unread_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -91,6 +91,12 @@ void Game::openFeature(std::string_view entry) const {
     settle();
 }
 
+void Game::openShop(std::string_view shop) const {
+    tap("Shop");
+    tap(shop);
+    settle();
+}
+
 void Game::meet(std::string_view place) const {
     tapIn(hub.layers.controls, "Meet");
     tapIn(top<LobbyMarketChooser>(), place);

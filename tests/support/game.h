@@ -43,6 +43,8 @@ public:
     // Taps an entry of the features menu and lets its window open: "Lottery", "Trade cash", "Trade log", "Auctions",
     // "Gift codes", "Guild", "Casino", "Ranks", "Uniques", "Rename", "Top 10", "Name colours", "Storage" or "Polls".
     void openFeature(std::string_view entry) const;
+    // By its tile in the shop chooser.
+    void openShop(std::string_view shop) const;
     // Both go by way of "Meet" and the rules.
     void openSidePanel() const { meet("Lobby"); }
     void openMarketCity() const { meet("Market city"); }

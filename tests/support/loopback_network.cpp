@@ -6,7 +6,7 @@
 #include "platform/backend/web_paths.h"
 #include "platform/string_tools.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::Error;
@@ -112,4 +112,4 @@ std::unique_ptr<platform::Socket> LoopbackNetwork::openSocket(const std::string&
     return std::make_unique<Pipe>(*this, std::move(events));
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

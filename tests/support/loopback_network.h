@@ -7,7 +7,7 @@
 #include "platform/signal.h"
 #include "support/test_server.h"
 
-namespace quorvale {
+namespace quorvale::test {
 
 // One device's network, on which every address leads to the test's server. It runs on that server's clock, and goes
 // on working after a restart.
@@ -37,4 +37,4 @@ private:
     platform::Signal<> dropped_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -1,6 +1,6 @@
 #include "support/message_log.h"
 
-namespace quorvale {
+namespace quorvale::test {
 
 std::vector<platform::Message> MessageLog::in(RoomType room) const {
     std::vector<platform::Message> messages;
@@ -30,4 +30,4 @@ std::optional<platform::Message> MessageLog::last(std::string_view type) const {
     return messages.back();
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

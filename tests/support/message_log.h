@@ -8,7 +8,7 @@
 #include "common/lobbies.h"
 #include "platform/message.h"
 
-namespace quorvale {
+namespace quorvale::test {
 
 // Messages in the order in which they passed, each with the type of its room.
 class MessageLog {
@@ -33,4 +33,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -10,7 +10,7 @@
 
 #include "platform/string_tools.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using platform::concat;
@@ -119,4 +119,4 @@ std::optional<std::string> RawSocket::take(std::size_t count) {
     return taken;
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

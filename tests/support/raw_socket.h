@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvale {
+namespace quorvale::test {
 
 // A connection to a port of this machine that can say anything, well-formed or not, and answers nothing by itself.
 // Every wait has a generous limit and throws at it.
@@ -49,4 +49,4 @@ private:
     std::string unread_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

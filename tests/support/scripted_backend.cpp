@@ -12,7 +12,7 @@
 #include "platform/backend/wire.h"
 #include "platform/string_tools.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 namespace wire = platform::wire;
@@ -137,9 +137,7 @@ private:
 
     void serve(wire::Id id, const platform::RangeQuery& query) {
         backend_.range_queries.push_back(query);
-        const std::string subject = concat(query.table, '/', query.index);
-        ask(id, {Ask::kLoadRange, subject},
-            [this, subject] { return Json::parse(backend_.ranges_.try_emplace(subject, "[]").first->second); });
+        ask(id, {Ask::kLoadRange, concat(query.table, '/', query.index)}, [] { return Json::array(); });
     }
 
     void serve(wire::Id id, wire::LoadVault) {
@@ -164,10 +162,6 @@ ScriptedBackend::~ScriptedBackend() = default;
 
 void ScriptedBackend::setRecord(std::string_view table, std::string_view key, const Json& record) {
     records_[concat(table, '/', key)] = platform::writeJson(record);
-}
-
-void ScriptedBackend::setRange(std::string_view table, std::string_view index, const Json& records) {
-    ranges_[concat(table, '/', index)] = platform::writeJson(records);
 }
 
 void ScriptedBackend::setPage(std::string_view path, std::string body) {
@@ -285,4 +279,4 @@ Result<Json> ScriptedBackend::record(const std::string& table, const std::string
     return kNotFound;
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -13,7 +13,7 @@
 #include "platform/device/network.h"
 #include "support/message_log.h"
 
-namespace quorvale {
+namespace quorvale::test {
 
 // What a game can ask for, and what the request's subject is.
 enum class Ask {
@@ -64,7 +64,6 @@ public:
 
     // These go before the members above. A record without a "key" gets it on the way out.
     void setRecord(std::string_view table, std::string_view key, const platform::Json& record);
-    void setRange(std::string_view table, std::string_view index, const platform::Json& records);
     // By path, whatever the query. "/links/resolve" answers with an invitation link's id.
     void setPage(std::string_view path, std::string body);
 
@@ -114,7 +113,6 @@ private:
 
     platform::Clock& clock_;
     std::map<std::string, std::string> records_;  // JSON, by subject.
-    std::map<std::string, std::string> ranges_;
     std::map<std::string, std::string> pages_;
     std::vector<Request> holds_;
     std::vector<std::pair<Request, platform::Error>> failures_;
@@ -122,4 +120,4 @@ private:
     platform::Ref<Line> line_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

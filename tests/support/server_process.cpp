@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace quorvale {
+namespace quorvale::test {
 
 ServerProcess::ServerProcess(const std::filesystem::path& data_folder, std::uint16_t port)
     : ChildProcess("quorvale-server", {"--data", data_folder, "--port", std::to_string(port)}) {
@@ -16,4 +16,4 @@ std::uint16_t ServerProcess::port() const {
     return static_cast<std::uint16_t>(std::stoi(url_.substr(url_.rfind(':') + 1)));
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -6,7 +6,7 @@
 
 #include "support/child_process.h"
 
-namespace quorvale {
+namespace quorvale::test {
 
 // The real server program on loopback, ready when the constructor returns.
 class ServerProcess : public ChildProcess {
@@ -21,4 +21,4 @@ private:
     std::string url_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

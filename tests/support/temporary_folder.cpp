@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace quorvale {
+namespace quorvale::test {
 
 TemporaryFolder::TemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "quorvale-XXXXXX";
@@ -28,4 +28,4 @@ std::string TemporaryFolder::read(std::string_view name) const {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvale {
+namespace quorvale::test {
 
 // A new, empty folder that is removed with all that is in it.
 class TemporaryFolder {
@@ -24,4 +24,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -5,7 +5,7 @@
 #include "server/bundle.h"
 #include "server/database.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using server::Account;
@@ -30,13 +30,7 @@ server::Settings testSettings() {
     return settings;
 }
 
-TestServer::TestServer(server::Settings settings, std::uint64_t seed)
-    : clock_(own_clock_), settings_(std::move(settings)), seed_(seed) {
-    start();
-}
-
-TestServer::TestServer(platform::Clock& clock, server::Settings settings, std::uint64_t seed)
-    : clock_(clock), settings_(std::move(settings)), seed_(seed) {
+TestServer::TestServer(server::Settings settings, std::uint64_t seed) : settings_(std::move(settings)), seed_(seed) {
     start();
 }
 
@@ -119,4 +113,4 @@ void TestServer::restart() {
     start();
 }
 
-}  // namespace quorvale
+}  // namespace quorvale::test

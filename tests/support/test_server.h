@@ -10,7 +10,7 @@
 #include "server/realm.h"
 #include "support/temporary_folder.h"
 
-namespace quorvale {
+namespace quorvale::test {
 
 // 2026-09-21 14:13:20 UTC, a Monday.
 inline constexpr std::int64_t kTestUnixStart = 1'790'000'000;
@@ -36,9 +36,7 @@ server::Settings testSettings();
 // See bot.h for a player to go with it.
 class TestServer {
 public:
-    // With a clock of its own.
     explicit TestServer(server::Settings settings = testSettings(), std::uint64_t seed = 1);
-    explicit TestServer(platform::Clock& clock, server::Settings settings = testSettings(), std::uint64_t seed = 1);
     ~TestServer();
 
     platform::Clock& clock() { return clock_; }
@@ -68,8 +66,7 @@ public:
     platform::Signal<> stopped;
 
 private:
-    platform::Clock own_clock_{kTestUnixStart};
-    platform::Clock& clock_;
+    platform::Clock clock_{kTestUnixStart};
     server::Settings settings_;
     std::uint64_t seed_;
     int unnamed_players_ = 0;
@@ -77,4 +74,4 @@ private:
     std::unique_ptr<server::Gateway> gateway_;
 };
 
-}  // namespace quorvale
+}  // namespace quorvale::test

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "items/offer_picker.h"
+#include "support/envelopes.h"
 #include "support/offer_steps.h"
 #include "support/scripted_game.h"
 #include "trade/buyer_window.h"
@@ -18,11 +19,6 @@ using enum RoomType;
 using platform::Message;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-template <typename... Args>
-Message action(std::string_view command, const Args&... args) {
-    return Message::of("action", command, args...);
-}
 
 struct InSidePanel : ScriptedGame {
     explicit InSidePanel(const NewPlayer& player = {}) : ScriptedGame(player) {

@@ -56,7 +56,7 @@ Button::Button(Stage& stage, Rect rect, std::string_view caption, Color color) :
 
 Button::Button(Stage& stage, Rect rect, Art icon, std::string name, Color color) : Button(stage, rect, color) {
     const double side = std::min(rect.width, rect.height) * kIconShare;
-    icon_ = &face_.add<Sprite>(Rect::centred({side, side}, face_rect_.centre()), std::move(icon));
+    face_.add<Sprite>(Rect::centred({side, side}, face_rect_.centre()), std::move(icon));
     setName(std::move(name));
 }
 
@@ -71,10 +71,6 @@ std::string Button::caption() const {
 
 void Button::setCaption(std::string_view caption) {
     if (caption_) caption_->setText(caption);
-}
-
-void Button::setIcon(Art icon) {
-    if (icon_) icon_->setArt(std::move(icon));
 }
 
 void Button::setColor(Color color) {

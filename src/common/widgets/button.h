@@ -26,7 +26,6 @@ public:
 
     std::string caption() const;
     void setCaption(std::string_view caption);
-    void setIcon(Art icon);
     void setColor(Color color);
     // A disabled button looks idle and reports nothing.
     void setEnabled(bool enabled);
@@ -48,7 +47,6 @@ private:
     Box& face_;
     Box& highlight_;
     TextField* caption_ = nullptr;
-    Sprite* icon_ = nullptr;
     bool enabled_ = true;
     bool hovered_ = false;
     bool held_ = false;

@@ -100,8 +100,8 @@ void FigureDrawing::addPicture(const Transform& place, const Rect& rect, Art art
 }
 
 bool FigureDrawing::addWorn(const Outfit& outfit, Slot slot, const Transform& place) {
-    const CatalogueItem* item = findItem(outfit[slot]);
-    if (!item || item->slot != slot) return false;
+    const CatalogueItem* item = findItem(outfit[slot], slot);
+    if (!item) return false;
     addPicture(place, item->fit, {item->art, item->palette});
     return true;
 }

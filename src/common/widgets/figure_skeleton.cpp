@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace quorvale {
 namespace {
@@ -44,7 +43,7 @@ constexpr Bend kCarryingInFront{38, 77};
 constexpr Bend kCarryingBehind{-38, -70};
 
 double sine(double degrees) {
-    return std::sin(degrees * std::numbers::pi / 180);
+    return std::sin(platform::radiansOf(degrees));
 }
 
 double cosine(double degrees) {

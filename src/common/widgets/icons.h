@@ -6,7 +6,7 @@
 
 namespace quorvale {
 
-// A one-colour symbol from assets/art/icons: close, check, plus, minus, left, right, up, down, refresh, lock, bolt.
+// A one-colour symbol by its name in assets/art/icons.
 inline Art icon(std::string_view name, Color color = theme::kInk) {
     return {"icons/" + std::string(name), {color}};
 }

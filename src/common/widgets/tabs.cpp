@@ -20,12 +20,7 @@ Tabs::Tabs(Stage& stage, Rect rect, const std::vector<std::string_view>& caption
 }
 
 void Tabs::select(std::optional<std::size_t> index) {
-    selected_ = index;
     for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setColor(i == index ? theme::kSun : theme::kMuted);
-}
-
-void Tabs::setEnabled(bool enabled) {
-    for (Button* button : buttons_) button->setEnabled(enabled);
 }
 
 }  // namespace quorvale

@@ -14,17 +14,14 @@ class Tabs : public Node {
 public:
     Tabs(Stage& stage, Rect rect, const std::vector<std::string_view>& captions);
 
-    std::optional<std::size_t> selected() const { return selected_; }
     // Lights a tab, or none, without reporting it.
     void select(std::optional<std::size_t> index);
-    void setEnabled(bool enabled);
 
     // A tab was tapped, and is lit now.
     Signal<std::size_t> chosen;
 
 private:
     std::vector<Button*> buttons_;
-    std::optional<std::size_t> selected_;
 };
 
 }  // namespace quorvale

@@ -28,13 +28,6 @@ constexpr Rect kBackRect{155, 251, 100, 31};
 constexpr TextStyle kNameStyle = theme::kStrong.sized(22).centred().on(theme::kWell);
 constexpr std::size_t kColourTextLength = 7;
 
-std::string upperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c += 'A' - 'a';
-    }
-    return text;
-}
-
 TextField& addNamePlate(Node& parent, Rect rect) {
     return parent.add<Box>(rect, theme::kWellBox).add<TextField>(rect, kNameStyle);
 }
@@ -91,7 +84,7 @@ void ColouredNameShop::onNameEdited() {
 }
 
 void ColouredNameShop::onColourEdited() {
-    const std::string text = upperCase(colour_field_.text());
+    const std::string text = platform::upperCase(colour_field_.text());
     if (text != colour_field_.text()) colour_field_.setText(text);
     if (const auto colour = Color::parse(text)) swatch_.setFill(*colour);
 }
@@ -130,7 +123,7 @@ void ColouredNameShop::showProgress() {
     const std::optional<char> letter = name_.next();
     showStep(letter ? Step::kColouring : Step::kFinished);
     if (!letter) return instruction_.setText("Would you like to save your new name?");
-    instruction_.setText("Choose color for the letter (" + upperCase({*letter}) +
+    instruction_.setText("Choose color for the letter (" + platform::upperCase(std::string{*letter}) +
                          ") and then click save to move onto the next letter.");
 }
 

@@ -16,7 +16,7 @@ constexpr Rect kIdRect{130, 119, 192, 15};
 constexpr Rect kAcceptRect{124, 146, 204, 32};
 
 // The markup's own letters stay as they are.
-std::string upperCased(std::string html) {
+std::string upperCaseHtml(std::string html) {
     char markup_end = 0;
     for (char& c : html) {
         if (markup_end) {
@@ -37,9 +37,9 @@ GuildInvitation::GuildInvitation(AppRoot& hub, std::string id, const std::string
     : Window(hub.stage, kLayout), hub_(hub), id_(std::move(id)) {
     body().add<Sprite>(kBannerRect, Art{"community/guild_banner", {theme::kRare}});
     body().add<Box>(kWellRect, theme::kWellBox);
-    body().add<TextField>(kInviterRect, theme::kStrong.sized(13).centred()).setHtml(upperCased(inviter_html));
+    body().add<TextField>(kInviterRect, theme::kStrong.sized(13).centred()).setHtml(upperCaseHtml(inviter_html));
     body().add<TextField>(kLineRect, theme::kBody.centred(), "invites you to join");
-    body().add<TextField>(kGuildRect, theme::kTitle.centred()).setHtml(upperCased(guild_html));
+    body().add<TextField>(kGuildRect, theme::kTitle.centred()).setHtml(upperCaseHtml(guild_html));
     body().add<TextField>(kIdRect, theme::kNote.sized(9).centred(), "Invitation " + id_);
     body().add<Button>(kAcceptRect, "Accept", theme::kMint).onTap([this] { answer(msg::kJoinGuild); });
 }

@@ -74,7 +74,6 @@ public:
     FrameWriter& add(const Answer& packet);
 
     bool empty() const { return text_.empty(); }
-    std::size_t size() const { return text_.size(); }
     // The frame; the writer is empty again.
     std::string take();
 

@@ -15,8 +15,6 @@ public:
     explicit QtWindow(Stage& stage);
     ~QtWindow();
 
-    QWidget& widget() const { return *widget_; }
-
 private:
     std::unique_ptr<QWidget> widget_;
 };

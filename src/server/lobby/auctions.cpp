@@ -7,6 +7,7 @@
 #include "common/messages/auctions.h"
 #include "common/tables.h"
 #include "platform/json.h"
+#include "server/calendar.h"
 
 namespace quorvale::server {
 namespace {
@@ -15,17 +16,16 @@ using platform::concat;
 using platform::Json;
 
 constexpr std::string_view kTable = "auctions";
-constexpr std::int64_t kMinute = 60;
-constexpr std::int64_t kClaimTime = 7 * 24 * 60 * kMinute;
+constexpr std::int64_t kClaimTime = kWeek;
 // For which an auction without bids is kept, so that whoever watched it sees that it has ended.
-constexpr std::int64_t kUnsoldTime = 60 * kMinute;
+constexpr std::int64_t kUnsoldTime = kHour;
 // The game lists 50, and some of them must be left for the ended ones.
 constexpr int kMostRunning = 40;
 constexpr int kMostRunningPerPlayer = 3;
 
-std::string wordTimeLeft(std::int64_t seconds) {
-    const std::int64_t minutes = (std::max<std::int64_t>(seconds, 0) + kMinute - 1) / kMinute;
-    return minutes < 60 ? concat(minutes, " min") : concat(minutes / 60, " h ", minutes % 60, " min");
+// A minute that has begun counts in full.
+std::string timeLeftText(std::int64_t seconds) {
+    return hoursAndMinutesText(std::max<std::int64_t>(seconds, 0) + kMinute - 1);
 }
 
 // When it ends or, once it has, is forgotten.
@@ -205,7 +205,7 @@ void Auctions::save(const Auction& auction) {
 
 Json Auctions::published(const Auction& auction) const {
     AuctionRecord record = auction.record;
-    record.time_left = wordTimeLeft(auction.ends_at - realm_.clock.unixTime());
+    record.time_left = timeLeftText(auction.ends_at - realm_.clock.unixTime());
     Json json = record.toJson();
     json["key"] = record.id;
     return json;

@@ -37,8 +37,7 @@ void Casino::play(Member& member, std::int32_t bet, std::int32_t multiplier) {
 
 void Casino::pay(const PlayerId& player, std::int64_t prize) {
     realm_.ledger.move(Account::mint(kHouse), Account::of(player), Currency::kGreenCash, prize);
-    const ReelsWinnersRecord::Winner winner{realm_.players.find(player)->name.value_or(""), player,
-                                            std::to_string(prize)};
+    const ReelsWinnersRecord::Winner winner{realm_.players.nameOf(player), player, std::to_string(prize)};
     const ReelsWinnersRecord record{{winner, lastWinners().winners.front()}};
     realm_.store.put(table::kEvents, ReelsWinnersRecord::kKey, record.toJson());
 }

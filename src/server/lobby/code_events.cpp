@@ -57,7 +57,7 @@ std::string describe(const Bundle& prizes) {
 // Throws Refusal unless `items` is one or two codes joined by "&", and `amount` a sensible number.
 void setPrize(EventRecord& event, std::string_view items, std::string_view amount) {
     const std::vector<ItemCode> codes = platform::split(items, '&');
-    if (codes.size() > 2 || !std::ranges::all_of(codes, findItem)) {
+    if (codes.size() > 2 || !std::ranges::all_of(codes, [](const ItemCode& code) { return findItem(code); })) {
         throw Refusal{"The prize must be one or two items that exist."};
     }
     const std::int64_t count = platform::parseInteger(platform::trim(amount)).value_or(0);

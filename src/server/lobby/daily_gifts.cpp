@@ -2,6 +2,7 @@
 
 #include "common/messages/shops.h"
 #include "platform/json.h"
+#include "server/calendar.h"
 #include "server/prizes.h"
 
 namespace quorvale::server {
@@ -9,7 +10,6 @@ namespace {
 
 // By player: the day of the last offer, and whether it is still open.
 constexpr std::string_view kOffersTable = "daily_gifts";
-constexpr std::int64_t kSecondsPerDay = std::chrono::seconds(24h).count();
 
 }  // namespace
 
@@ -19,7 +19,7 @@ DailyGifts::DailyGifts(Realm& realm) : realm_(realm) {
 }
 
 void DailyGifts::offer(Member& member) {
-    const std::int64_t today = realm_.clock.unixTime() / kSecondsPerDay;
+    const std::int64_t today = realm_.clock.unixTime() / kDay;
     const platform::Json last = lastOffer(member.player());
     if (platform::integerField(last, "day") >= today) {
         if (platform::boolField(last, "open") == true) member.send(msg::kGiftOffered);

@@ -136,9 +136,7 @@ void Guilds::verify(Member& member) {
 void Guilds::describe(Member& member, const std::string& guild_id) {
     const std::optional<GuildRecord> guild = book_.find(guild_id);
     if (!guild) return member.send(msg::kAlert, msg::kNoSuchGuild);
-    const auto name_of = [this](const std::string& user_id) {
-        return realm_.players.find(playerIdOf(user_id)).value_or(PlayerRecord()).name.value_or("");
-    };
+    const auto name_of = [this](const std::string& user_id) { return realm_.players.nameOf(playerIdOf(user_id)); };
     member.send(msg::kGotGuild, guild->id, guild->description, guild->acronym, name_of(guild->leader), guild->leader,
                 static_cast<std::int32_t>(guild->members.size()), name_of(guild->vice), book_.likes(*guild),
                 book_.isLikedBy(*guild, member.player()));

@@ -1,12 +1,9 @@
 #include "server/lobby/invitations.h"
 
-#include <array>
-#include <chrono>
-#include <ctime>
-
 #include "common/catalogue.h"
 #include "common/messages/events.h"
 #include "platform/json.h"
+#include "server/calendar.h"
 #include "server/tasks/sign_in_check.h"
 
 namespace quorvale::server {
@@ -19,15 +16,7 @@ using platform::Json;
 constexpr std::string_view kFirstSignInTable = "first_sign_in";
 constexpr std::string_view kInvitedTable = "invited";
 
-constexpr std::int64_t kWeek = std::chrono::seconds(std::chrono::weeks(1)).count();
-constexpr std::int64_t kFirstMonday = std::chrono::seconds(std::chrono::days(4)).count();
-
-std::string dateText(std::time_t unix_time) {
-    std::tm date{};
-    gmtime_r(&unix_time, &date);
-    std::array<char, sizeof "2000-01-01"> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%F", &date)};
-}
+constexpr std::int64_t kFirstMonday = 4 * kDay;
 
 }  // namespace
 
@@ -62,7 +51,7 @@ void Invitations::open(Member& member) {
 
 void Invitations::receive(Member& member, const PlayerId& inviter) {
     const PlayerId& player = member.player();
-    const std::string name = realm_.players.find(player)->name.value_or(player);
+    const std::string name = realm_.players.nameOf(player);
     const ItemCode item = thisWeek().item;
     const auto counted = realm_.transact([&] {
         if (inviter == player) throw Refusal{"You can't use your own invitation."};
@@ -88,7 +77,7 @@ void Invitations::receive(Member& member, const PlayerId& inviter) {
 Invitations::Week Invitations::thisWeek() const {
     const std::vector<ItemCode> items = platform::textsField(realm_.data("invitations"), "weekly_items");
     const std::int64_t week = (realm_.clock.unixTime() - kFirstMonday) / kWeek;
-    return {items.empty() ? "" : items[week % items.size()], dateText(kFirstMonday + (week + 1) * kWeek)};
+    return {items.empty() ? "" : items[week % items.size()], utcText(kFirstMonday + (week + 1) * kWeek, "%F")};
 }
 
 // Ids are given out in ascending order.

@@ -4,6 +4,7 @@
 #include "common/messages/standing.h"
 #include "platform/string_tools.h"
 #include "server/best_players.h"
+#include "server/calendar.h"
 #include "server/guild_book.h"
 #include "server/lobby/play_time.h"
 #include "server/minigame/highscores.h"
@@ -16,9 +17,7 @@ using platform::concat;
 constexpr platform::Duration kKeptFor = 10s;
 
 std::string durationText(std::int64_t seconds) {
-    const std::int64_t minutes = seconds / 60;
-    if (minutes == 0) return concat(seconds, " s");
-    return minutes < 60 ? concat(minutes, " min") : concat(minutes / 60, " h ", minutes % 60, " min");
+    return seconds < kMinute ? concat(seconds, " s") : hoursAndMinutesText(seconds);
 }
 
 std::int64_t unitsIn(const Ledger& ledger, const Account& account) {

@@ -6,6 +6,7 @@
 #include "common/messages/auctions.h"
 #include "common/tables.h"
 #include "platform/json.h"
+#include "server/calendar.h"
 
 namespace quorvale::server {
 namespace {
@@ -15,9 +16,8 @@ using platform::Json;
 
 constexpr std::string_view kTable = "lottery";
 constexpr std::string_view kWeekKey = "week";
-constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::int64_t kOpenDays = 6;
-constexpr std::int64_t kRetrySeconds = 60;
+constexpr std::int64_t kRetrySeconds = kMinute;
 constexpr std::size_t kWinnerCount = 3;
 
 Account pot() {
@@ -101,7 +101,7 @@ void Lottery::draw(Week week) {
     LotteryRecord& record = week.record;
     for (AmountsByPlayer holders = record.tickets; !holders.empty() && record.winners.size() < kWinnerCount;) {
         const PlayerId winner = takeWinner(holders, realm_.random);
-        record.winners.push_back({winner, realm_.players.find(winner)->name.value_or("")});
+        record.winners.push_back({winner, realm_.players.nameOf(winner)});
         for (const ItemCode& item : record.items)
             realm_.ledger.move(pot(), Account::of(winner), item, record.amount.value_or(1));
         realm_.store.afterCommit([this, winner] {

@@ -86,8 +86,7 @@ void Moderation::unban(Member& member, const std::string& target) {
 
 void Moderation::setSkin(Member& member, const std::string& target, const ItemCode& skin) {
     change(member, target, "has another skin.", [&](const PlayerRecord& player) {
-        const CatalogueItem* item = findItem(skin);
-        if (!skin.empty() && (!item || item->slot != Slot::kSkin)) throw Refusal{"There is no such skin."};
+        if (!skin.empty() && !findItem(skin, Slot::kSkin)) throw Refusal{"There is no such skin."};
         // A game whose player wears such a skin leaves every lobby that it joins.
         if (!mayWear(player.role, skin)) throw Refusal{"That skin belongs to another role."};
         realm_.rule<Wardrobe>().put(player.id, Slot::kSkin, skin);

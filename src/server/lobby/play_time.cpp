@@ -3,6 +3,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "server/best_players.h"
+#include "server/calendar.h"
 
 namespace quorvale::server {
 namespace {
@@ -10,7 +11,6 @@ namespace {
 constexpr std::string_view kSecondsTable = "play_time";
 constexpr std::string_view kWeekTable = "play_time_week";
 constexpr std::string_view kWeekEndKey = "ends";
-constexpr std::int64_t kWeek = 7 * 24 * 60 * 60;
 
 struct Stay {
     std::int64_t counted_until = 0;

@@ -18,7 +18,7 @@ private:
 
     Realm& realm_;
     ChatCooldown cooldown_;
-    AllowanceByAddress videos_;  // By player.
+    Allowances videos_;  // By player.
 };
 
 }  // namespace quorvale::server

@@ -1,10 +1,10 @@
 #include "server/lobby/trade_log_reading.h"
 
-#include <array>
-#include <ctime>
+#include <algorithm>
 
 #include "common/messages/offers.h"
 #include "platform/string_tools.h"
+#include "server/calendar.h"
 #include "server/trade_log.h"
 
 namespace quorvale::server {
@@ -21,13 +21,6 @@ std::string entryText(const LoggedTrade& trade, const PlayerId& player) {
         items->resize(std::min(items->size(), TradeLogEntry::kShownItems));
     }
     return entry.format();
-}
-
-std::string timeText(std::time_t unix_time) {
-    std::tm calendar{};
-    gmtime_r(&unix_time, &calendar);
-    std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M UTC", &calendar)};
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ void TradeLogReading::sendDetail(Member& reader, const std::string& entry_id) {
     if (!trade || !(mayRead(reader, trade->players.buyer) || mayRead(reader, trade->players.seller))) {
         return reader.send(msg::kTradeDetail, "", "");
     }
-    reader.send(msg::kTradeDetail, timeText(trade->unix_time), trade->players.format());
+    reader.send(msg::kTradeDetail, utcText(trade->unix_time, "%F %R UTC"), trade->players.format());
 }
 
 bool TradeLogReading::mayRead(const Member& reader, const PlayerId& player) const {

@@ -20,7 +20,7 @@ UniqueOwners::UniqueOwners(Realm& realm) : realm_(realm) {
 std::string UniqueOwners::ownersOf(const ItemCode& item) const {
     std::vector<std::string> names;
     for (const PlayerId& owner : realm_.ledger.ownersOf(item)) {
-        names.push_back(realm_.players.find(owner)->name.value_or(owner));
+        names.push_back(realm_.players.nameOf(owner));
     }
     return names.empty() ? "Nobody yet" : platform::join(names, ", ");
 }

@@ -62,7 +62,7 @@ void OfferBoard::sendList(Member& member) const {
 }
 
 std::string OfferBoard::nameOf(const Member& member) const {
-    return realm_.players.find(member.player()).value().name.value_or(std::string(kUnregisteredName));
+    return realm_.players.nameOf(member.player());
 }
 
 platform::Message OfferBoard::listOf(Room& room) const {

@@ -93,7 +93,7 @@ void Avatars::resetAll(Member& member) {
 bool Avatars::dress(Member& member) {
     const PlayerId& player = member.player();
     const Wardrobe& wardrobe = realm_.rule<Wardrobe>();
-    const std::string name = realm_.players.find(player)->name.value_or(std::string(kUnregisteredName));
+    const std::string name = realm_.players.nameOf(player);
     const std::string looks = OutfitString{name, wardrobe.outfit(player)}.format();
     const ItemCode pet = wardrobe.worn(player, Slot::kPet);
 

@@ -177,7 +177,7 @@ void Duels::usePowerUp(Member& member, const std::string& code) {
 
 // Without its colours, since the game also shows it as plain text.
 std::string Duels::nameOf(const Member& member) const {
-    return platform::escapeHtml(plainName(realm_.players.find(member.player())->name.value_or("")));
+    return platform::escapeHtml(plainName(realm_.players.nameOf(member.player())));
 }
 
 }  // namespace quorvale::server

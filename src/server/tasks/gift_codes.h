@@ -19,7 +19,7 @@ private:
     std::optional<ItemCode> itemFor(const PlayerId& player, const std::string& code) const;
 
     Realm& realm_;
-    AllowanceByAddress guesses_;  // By player.
+    Allowances guesses_;  // By player.
 };
 
 }  // namespace quorvale::server

@@ -24,7 +24,7 @@ private:
     std::optional<std::string> expand(std::string_view target) const;
 
     Realm& realm_;
-    AllowanceByAddress new_links_;
+    Allowances new_links_;  // By address.
 };
 
 }  // namespace quorvale::server

@@ -16,7 +16,7 @@ private:
     HttpResponse portrait(const PlayerId& player) const;
 
     Realm& realm_;
-    AllowanceByAddress new_accounts_;
+    Allowances new_accounts_;  // By address.
 };
 
 // The answer to a request whose token stands for no player.

@@ -29,7 +29,6 @@ public:
 
     // The own number in the room; -1 until the server has said it.
     std::int32_t ownId() const { return own_id_; }
-    const std::string& place() const { return place_; }
     CityMapView& view() const { return view_; }
     CityAvatar& ownAvatar() const { return view_.ownAvatar(); }
     // The others, by their numbers in the room.

@@ -12,6 +12,8 @@
 namespace quorvale::server {
 namespace {
 
+using test::RawSocket;
+
 namespace wire = platform::wire;
 using platform::concat;
 using testing::HasSubstr;

@@ -4,6 +4,7 @@
 #include "items/items_selector.h"
 #include "platform/string_tools.h"
 #include "support/city_visit.h"
+#include "support/envelopes.h"
 #include "trade/city/city_trade_list.h"
 #include "trade/city/city_trade_window.h"
 #include "trade/city/trade_strip.h"
@@ -17,11 +18,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr RoomType kCity = RoomType::kCity;
-
-template <typename... Args>
-Message trade(const Args&... args) {
-    return Message::of("trade", args...);
-}
 
 // Each shown strip, the seller's first, as "code count" with a "?" for a faded tile.
 std::vector<std::string> rows(const Game& game) {

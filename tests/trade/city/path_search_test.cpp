@@ -9,7 +9,7 @@
 #include "platform/random_source.h"
 #include "trade/city/depth_order.h"
 
-namespace quorvale {
+namespace quorvale::test {
 namespace {
 
 using Path = std::vector<Tile>;
@@ -84,14 +84,14 @@ TEST(PathSearch, GoesRoundWhatIsInTheWay) {
 
 TEST(PathSearch, BreaksTiesAsThePlainSearchDoes) {
     platform::RandomSource random(7);
-    const auto anyTile = [&] {
+    const auto any_tile = [&] {
         return Tile{static_cast<int>(random.real(0, 14)), static_cast<int>(random.real(0, 11))};
     };
     for (int round = 0; round < 400; ++round) {
         TileGraph graph(14, 11);
-        for (int wall = 0; wall < round % 70; ++wall) graph.block(anyTile());
-        const Tile from = anyTile();
-        const Tile to = anyTile();
+        for (int wall = 0; wall < round % 70; ++wall) graph.block(any_tile());
+        const Tile from = any_tile();
+        const Tile to = any_tile();
         if (!graph.isWalkable(from)) continue;
         ASSERT_EQ(searchPath(graph, from, to), searchWithLists(graph, from, to)) << "round " << round;
     }
@@ -116,4 +116,4 @@ TEST(DepthOrder, PutsInFrontWhatNothingCovers) {
 }
 
 }  // namespace
-}  // namespace quorvale
+}  // namespace quorvale::test
