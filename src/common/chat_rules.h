@@ -10,6 +10,8 @@ namespace quorvale::chat {
 
 // In characters, for all but staff.
 inline constexpr std::size_t kLongestLine = 100;
+// In the market city, in the street or in a trade.
+inline constexpr std::size_t kLongestCityLine = 120;
 
 inline constexpr double kLeastStaffVolume = 1;
 inline constexpr double kMostVolume = 3;

@@ -1,5 +1,6 @@
 #include "server/admission.h"
 
+#include "common/refusals.h"
 #include "platform/json.h"
 
 namespace quorvale::server {
@@ -20,7 +21,7 @@ int placesIn(const Realm& realm, RoomType type, std::string_view lobby_key) {
 platform::Result<> admit(Realm& realm, const PlayerId& player, RoomType type, std::string_view lobby_key) {
     if (type == RoomType::kTask) return {};
     const PlayerRecord record = realm.players.find(player).value();
-    if (record.isBanned()) return platform::Error{"You are banned."};
+    if (record.isBanned()) return platform::Error{refusal::kBanned};
 
     // A player's older membership gives way to the new one, so it doesn't count.
     const Room* room = realm.rooms(type).find(lobby_key);

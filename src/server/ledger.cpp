@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/catalogue.h"
+#include "common/refusals.h"
 #include "platform/string_tools.h"
 #include "server/database.h"
 #include "server/store.h"
@@ -93,7 +94,7 @@ std::int64_t Ledger::add(const Account& account, const Asset& asset, std::int64_
     Database& database = store_.database();
     const bool is_players = account.kind_ == Account::Kind::kVault || account.kind_ == Account::Kind::kStorage;
     if (is_players && !database.text("SELECT id FROM players WHERE id = ?", {account.name_})) {
-        throw Refusal{"There is no such player."};
+        throw Refusal{refusal::kNoSuchPlayer};
     }
     std::int64_t balance = 0;
     if (__builtin_add_overflow(count(account, asset), change, &balance)) throw Refusal{"That amount is too large."};

@@ -1,5 +1,6 @@
 #include "server/players.h"
 
+#include "common/refusals.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
 #include "server/database.h"
@@ -73,7 +74,7 @@ std::vector<PlayerId> Players::namedFrom(std::string_view start, int limit) cons
 
 void Players::update(const PlayerId& id, const std::function<void(PlayerRecord&)>& change) {
     std::optional<PlayerRecord> record = find(id);
-    if (!record) throw Refusal{"There is no such player."};
+    if (!record) throw Refusal{refusal::kNoSuchPlayer};
     change(*record);
     record->id = id;
     save(std::move(*record));
@@ -91,7 +92,7 @@ void Players::save(PlayerRecord record) {
     const std::string chat_key = keyOfField(record.first_name);
     for (const std::string& key : {name_key, chat_key}) {
         if (key == kReservedNameKey || findByName(key).value_or(record.id) != record.id) {
-            throw Refusal{"That name is taken."};
+            throw Refusal{refusal::kNameTaken};
         }
     }
     for (const auto& balance : kBalances) record.*balance.first = 0;

@@ -1,6 +1,7 @@
 #include "server/trade_log.h"
 
 #include "common/catalogue.h"
+#include "common/refusals.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
 
@@ -29,7 +30,7 @@ std::string goodsText(const TradeSide& side) {
 
 std::string nameOf(const Realm& realm, const PlayerId& player) {
     const std::optional<PlayerRecord> record = realm.players.find(player);
-    if (!record) throw Refusal{"There is no such player."};
+    if (!record) throw Refusal{refusal::kNoSuchPlayer};
     return plainName(record->name.value_or(std::string(kUnregisteredName)));
 }
 
@@ -54,7 +55,7 @@ void writeLog(Realm& realm, const TradeSide& seller, const TradeSide& buyer) {
 std::optional<std::string> whyNotGiven(const Realm& realm, const TradeSide& side) {
     const Account vault = Account::of(side.player);
     for (const auto& [code, count] : side.items) {
-        if (isBlackListed(code)) return "Black Listed!";
+        if (isBlackListed(code)) return refusal::kBlackListed;
         if (count < 1) return "The amount must be at least 1.";
         if (realm.ledger.count(vault, code) < count) return "You don't own that item anymore!";
     }

@@ -4,6 +4,7 @@
 
 #include "common/catalogue.h"
 #include "common/messages/offers.h"
+#include "common/refusals.h"
 #include "common/widgets/icons.h"
 #include "items/offer_picker.h"
 #include "platform/device/device.h"
@@ -123,7 +124,7 @@ void BuyerWindow::onSlotTap(std::size_t slot) {
 }
 
 void BuyerWindow::itemSelect(std::size_t slot, const ItemCode& code) {
-    if (isBlackListed(code)) return hub_.dialogs.alert("Black Listed!");
+    if (isBlackListed(code)) return hub_.dialogs.alert(refusal::kBlackListed);
     if (code == offered_item_) return hub_.dialogs.alert("You cannot give the item that is being offered!");
     if (bid_.holds(code)) return hub_.dialogs.alert("You're offering that item already!");
     current_slot_ = slot;

@@ -2,6 +2,7 @@
 
 #include "common/catalogue.h"
 #include "common/messages/lobby.h"
+#include "common/refusals.h"
 #include "items/offer_picker.h"
 #include "lobby/chat.h"
 #include "lobby/lobby_side_panel.h"
@@ -124,7 +125,7 @@ void OfferTrade::pickOfferItem() {
 }
 
 void OfferTrade::makeOffer(const std::string& mode, const ItemCode& item) {
-    if (isBlackListed(item)) return hub_.dialogs.alert("Black Listed!");
+    if (isBlackListed(item)) return hub_.dialogs.alert(refusal::kBlackListed);
     if (mode != word::kSelect) return;
     if (!offer_button_.visible()) return hub_.dialogs.alert("Close the trade first!");
     sendTradeAction(hub_, word::kMake, item);

@@ -7,10 +7,8 @@ namespace quorvale::msg {
 
 inline constexpr Word kGetPlayerStats = "GetPStats";  // (player id)
 // (player id, name html, level int, skin, coins int, trust int, reports int, status html, verified bool,
-// in a guild bool, profile link)
+// in a guild bool, profile link). For nobody, a kAlert of refusal::kNoSuchPlayer comes instead.
 inline constexpr Word kGotPlayerStats = "GotPStats";
-// The text of the kAlert that comes instead.
-inline constexpr Word kNoSuchPlayer = "There is no such player.";
 inline constexpr Word kReportPlayer = "report";  // (yes or no, player id)
 
 // From the game (a board); to it (a JSON array of {name, score}, best first).

@@ -3,6 +3,7 @@
 #include "common/event_code_hash.h"
 #include "common/event_tries.h"
 #include "common/messages/events.h"
+#include "common/refusals.h"
 #include "common/widgets/icons.h"
 #include "lobby/community/event_verdict.h"
 
@@ -20,7 +21,6 @@ constexpr Size kMarkSize{18, 18};
 constexpr Rect kSubmitRect{510, 123, 70, 23};
 
 constexpr std::size_t kLongestText = 100;
-constexpr std::string_view kWrongCode = "Wrong Code.";
 // The answer of an event in which each player's code is their own id.
 constexpr std::string_view kOwnIdAnswer = "myid";
 
@@ -61,7 +61,7 @@ void EventCodePanel::onSubmitTap() {
     if (code_.text().empty()) {
         showChecking();
         after(kEmptyCodeWait, [this] {
-            showFailure(kWrongCode);
+            showFailure(refusal::kWrongCode);
             hub_.loadingOverlay().hide();
         });
     } else if (countTry()) {
@@ -102,7 +102,7 @@ void EventCodePanel::check(const EventRecord& event) {
     const double hash = eventCodeHash(code_.text() == own_id ? kOwnIdAnswer : code_.text());
     const EventVerdict verdict = judgeEventCode(event, hash, own_id, board_.showsAllWinners());
     if (verdict != EventVerdict::kClaim) {
-        return showFailure(verdict == EventVerdict::kTaken ? "Code Already Taken By 3 People." : kWrongCode);
+        return showFailure(verdict == EventVerdict::kTaken ? "Code Already Taken By 3 People." : refusal::kWrongCode);
     }
     showOutcome(Outcome::kWon);
     hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link_touched_ ? link_.text() : msg::kLinkHint,

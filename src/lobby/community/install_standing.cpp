@@ -2,6 +2,7 @@
 
 #include "common/messages/guilds.h"
 #include "common/messages/standing.h"
+#include "common/refusals.h"
 #include "lobby/community/guild_card.h"
 #include "lobby/community/guild_invitation.h"
 #include "lobby/community/guild_window.h"
@@ -56,7 +57,7 @@ void installGuilds(AppRoot& hub) {
 void installStanding(AppRoot& hub) {
     hub.openers.player_card = [&hub](const PlayerId& player) { hub.windows.open<PlayerCard>(hub, player); };
     hub.lobby_routes.toWindow(msg::kGotPlayerStats, &PlayerCard::fill);
-    closeOnAlert<PlayerCard>(hub, msg::kNoSuchPlayer);
+    closeOnAlert<PlayerCard>(hub, refusal::kNoSuchPlayer);
 
     hub.openers.player_search = [&hub](const std::string& name) { hub.windows.open<SearchWindow>(hub, name); };
 

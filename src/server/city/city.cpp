@@ -1,5 +1,6 @@
 #include "server/city/city.h"
 
+#include "common/chat_rules.h"
 #include "common/messages/city.h"
 #include "platform/string_tools.h"
 #include "server/wardrobe.h"
@@ -8,8 +9,6 @@ namespace quorvale::server {
 namespace {
 
 using platform::Message;
-
-constexpr std::size_t kLongestChatText = 120;
 
 }  // namespace
 
@@ -82,7 +81,7 @@ void City::enter(Member& member, const std::string& place) {
 
 // Each line brings its own break. The game takes what follows the first colon for the bubble, so the name holds none.
 void City::chat(Member& member, const std::string& text) {
-    const std::string said = platform::firstCharacters(platform::trim(text), kLongestChatText);
+    const std::string said = platform::firstCharacters(platform::trim(text), chat::kLongestCityLine);
     if (said.empty()) return;
     const std::string name = platform::replaceAll(platform::escapeHtml(citizen(member).name), ":", "&#58;");
     member.room().broadcast(

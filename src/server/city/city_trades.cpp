@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/catalogue.h"
+#include "common/chat_rules.h"
 #include "common/city_trade.h"
 #include "common/messages/city.h"
 #include "common/messages/city_trade.h"
@@ -18,7 +19,6 @@ namespace word = msg::city_trade;
 using platform::concat;
 using platform::escapeHtml;
 
-constexpr std::size_t kLongestChatText = 120;
 // Long enough for the games' "Trading..." to be seen.
 constexpr platform::Duration kDealTime = 800ms;
 
@@ -205,7 +205,7 @@ void CityTrades::withdraw(Member& member) {
 void CityTrades::chat(Member& member, Unread, const std::string& text) {
     const Trade* trade = tradeOf(member).get();
     if (!trade) return;
-    const std::string said = escapeHtml(platform::firstCharacters(text, kLongestChatText));
+    const std::string said = escapeHtml(platform::firstCharacters(text, chat::kLongestCityLine));
     for (Member* party : trade->parties()) tell(*party, word::kChat, escapeHtml(City::citizen(member).name), said);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/refusals.h"
 #include "platform/json.h"
 
 namespace quorvale::server {
@@ -30,7 +31,7 @@ bool Auction::owes(const PlayerId& bidder) const {
 }
 
 void Auction::bid(Ledger& ledger, const PlayerRecord& bidder, std::int64_t amount) {
-    if (ended()) throw Refusal{"This auction has ended."};
+    if (ended()) throw Refusal{refusal::kAuctionEnded};
     if (bidder.id == creator) throw Refusal{"You can't bid in your own auction."};
     std::int64_t& total = record.totals[bidder.id];
     const std::int64_t least = record.highest_bid - total + (hasBids() ? 1 : 0);

@@ -5,6 +5,7 @@
 
 #include "common/catalogue.h"
 #include "common/messages/auctions.h"
+#include "common/refusals.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/calendar.h"
@@ -62,7 +63,7 @@ void Auctions::create(Member& member, const ItemCode& item, const std::string& m
         if (!creator.in_guild) throw Refusal{"Only members of a guild can start an auction."};
         std::vector<Auction> running = all();
         std::erase_if(running, std::mem_fn(&Auction::ended));
-        if (isBlackListed(item)) throw Refusal{"Black Listed!"};
+        if (isBlackListed(item)) throw Refusal{refusal::kBlackListed};
         if (least < 1 || least > INT32_MAX) throw Refusal{"Name a minimum bet."};
         if (length < 1 || length > kLongestAuctionMinutes) {
             throw Refusal{concat("An auction lasts from 1 to ", kLongestAuctionMinutes, " minutes.")};
@@ -85,7 +86,7 @@ void Auctions::bid(Member& member, const std::string& id, const std::string& amo
     Auction auction;
     const bool placed = tryFor(member, [&] {
         auction = load(id);
-        if (realm_.clock.unixTime() >= auction.ends_at) throw Refusal{"This auction has ended."};
+        if (realm_.clock.unixTime() >= auction.ends_at) throw Refusal{refusal::kAuctionEnded};
         auction.bid(realm_.ledger, *realm_.players.find(member.player()), platform::parseAmount(amount).value_or(0));
         save(auction);
     });

@@ -7,6 +7,7 @@
 #include "common/event_tries.h"
 #include "common/messages/events.h"
 #include "common/messages/lobby.h"
+#include "common/refusals.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/bundle.h"
@@ -105,7 +106,7 @@ void CodeEvents::make(Member& member, Unread /*claimed_name*/, double hash, bool
                           .special = special && by_house};
         setPrize(event, items, amount);
         for (const auto& [item, count] : prizesOf(event).items) {
-            if (!by_house && isBlackListed(item)) throw Refusal{"Black Listed!"};
+            if (!by_house && isBlackListed(item)) throw Refusal{refusal::kBlackListed};
         }
         start(std::move(event));
     });
@@ -133,7 +134,7 @@ void CodeEvents::claim(Member& member, const std::string& link, double hash) {
     EventRecord event = record();
     const Bundle prize = prizesOf(event);
     const auto won = realm_.transact([&] {
-        if (event.last_code != hash) throw Refusal{"Wrong Code."};
+        if (event.last_code != hash) throw Refusal{refusal::kWrongCode};
         if (realm_.store.has(kPaidTable, player)) throw Refusal{"You have already won this event."};
         const auto place = std::ranges::find_if(event.winners, [](const auto& winner) { return !winner.id; });
         if (place == event.winners.end()) throw Refusal{"Code Already Taken By 3 People."};

@@ -1,6 +1,7 @@
 #include "server/lobby/coin_shop.h"
 
 #include "common/messages/shops.h"
+#include "common/refusals.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/prizes.h"
@@ -65,7 +66,7 @@ void CoinShop::sell(const PlayerId& player, const ItemCode& code, std::optional<
 }
 
 void CoinShop::charge(const PlayerId& player, std::optional<std::int64_t> price) {
-    if (!price) throw Refusal{"That is not for sale."};
+    if (!price) throw Refusal{refusal::kNotForSale};
     realm_.ledger.move(Account::of(player), Account::mint(kMint), Currency::kCoins, *price);
 }
 

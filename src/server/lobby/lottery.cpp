@@ -4,6 +4,7 @@
 
 #include "common/catalogue.h"
 #include "common/messages/auctions.h"
+#include "common/refusals.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/calendar.h"
@@ -59,7 +60,7 @@ void Lottery::add(Member& member, const ItemCode& item, std::int32_t amount) {
         std::optional<Week> week = load();
         if (!week || week->drawn())
             throw Refusal{"This week's lottery has been drawn. The next one opens within a day."};
-        if (isBlackListed(item)) throw Refusal{"Black Listed!"};
+        if (isBlackListed(item)) throw Refusal{refusal::kBlackListed};
         realm_.ledger.move(Account::of(member.player()), pot(), item, amount);
 
         const std::int64_t ticket_value = realm_.data("lottery").at("ticket_value");

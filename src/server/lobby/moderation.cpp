@@ -6,6 +6,7 @@
 #include "common/chat_rules.h"
 #include "common/levels.h"
 #include "common/messages/lobby.h"
+#include "common/refusals.h"
 #include "common/roles.h"
 #include "server/chat_lines.h"
 #include "server/wardrobe.h"
@@ -88,7 +89,7 @@ void Moderation::setSkin(Member& member, const std::string& target, const ItemCo
     change(member, target, "has another skin.", [&](const PlayerRecord& player) {
         if (!skin.empty() && !findItem(skin, Slot::kSkin)) throw Refusal{"There is no such skin."};
         // A game whose player wears such a skin leaves every lobby that it joins.
-        if (!mayWear(player.role, skin)) throw Refusal{"That skin belongs to another role."};
+        if (!mayWear(player.role, skin)) throw Refusal{refusal::kSkinOfAnotherRole};
         realm_.rule<Wardrobe>().put(player.id, Slot::kSkin, skin);
     });
 }
@@ -105,7 +106,7 @@ void Moderation::setBadge(Member& member, const std::string& target, double leve
 void Moderation::change(Member& member, const std::string& target, std::string_view outcome,
                         const std::function<void(const PlayerRecord&)>& work) {
     const auto player = realm_.players.find(PlayerId(platform::trim(target)));
-    if (!player) return member.send(msg::kAlert, "There is no such player.");
+    if (!player) return member.send(msg::kAlert, refusal::kNoSuchPlayer);
     const auto done = realm_.transact([&] {
         // First, so that a banned player's game hears it before it is put out.
         realm_.store.afterCommit([&] { realm_.refresh(player->id); });

@@ -4,6 +4,7 @@
 
 #include "common/messages/items.h"
 #include "common/messages/standing.h"
+#include "common/refusals.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
 #include "server/trade_log.h"
@@ -27,7 +28,7 @@ PlayerCards::PlayerCards(Realm& realm) : realm_(realm) {
 
 void PlayerCards::describe(Member& member, const PlayerId& id) {
     const std::optional<PlayerRecord> player = realm_.players.find(id);
-    if (!player) return member.send(msg::kAlert, msg::kNoSuchPlayer);
+    if (!player) return member.send(msg::kAlert, refusal::kNoSuchPlayer);
     const auto coins = static_cast<std::int32_t>(std::min<std::int64_t>(player->coins, INT32_MAX));
     const auto reports = static_cast<std::int32_t>(realm_.store.keys(kReportsTable, id + ':').size());
     // A portrait is all that our social network shows of anyone.
@@ -38,7 +39,7 @@ void PlayerCards::describe(Member& member, const PlayerId& id) {
 
 void PlayerCards::listItems(Member& member, const PlayerId& id) {
     const std::optional<PlayerRecord> player = realm_.players.find(id);
-    if (!player) return member.send(msg::kAlert, msg::kNoSuchPlayer);
+    if (!player) return member.send(msg::kAlert, refusal::kNoSuchPlayer);
     const auto items = realm_.ledger.items(Account::of(id));
     member.send(msg::kGotPlayerItems, formatPlayerItemsText(entriesOf({items.begin(), items.end()})), id,
                 player->name.value_or(id));
@@ -48,7 +49,7 @@ void PlayerCards::report(Member& member, const std::string& answer, const Player
     if (answer != msg::kYes) return;
     const auto done = realm_.transact([&] {
         const std::string key = concat(id, ':', member.player());
-        if (!realm_.players.find(id)) throw Refusal{std::string(msg::kNoSuchPlayer)};
+        if (!realm_.players.find(id)) throw Refusal{refusal::kNoSuchPlayer};
         if (id == member.player()) throw Refusal{"You can't report yourself."};
         if (realm_.store.has(kReportsTable, key)) throw Refusal{"You have reported that player already."};
         realm_.store.put(kReportsTable, key, {{"time", realm_.clock.unixTime()}});

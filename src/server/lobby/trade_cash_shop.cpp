@@ -1,6 +1,7 @@
 #include "server/lobby/trade_cash_shop.h"
 
 #include "common/messages/shops.h"
+#include "common/refusals.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/prizes.h"
@@ -27,7 +28,7 @@ void TradeCashShop::exchange(Member& member, const ItemCode& code) {
     const auto entry = std::ranges::find(entries, code, &PaidCatalogRecord::Entry::code);
     const Bundle goods{.items = {{code, unitsPerPiece(code)}}};
     const auto bought = realm_.transact([&] {
-        if (entry == entries.end()) throw Refusal{"That is not for sale."};
+        if (entry == entries.end()) throw Refusal{refusal::kNotForSale};
         if (entry->availability < 1) throw Refusal{"Sorry, that item is out of stock."};
         realm_.store.put(kSalesTable, code, {{"sold", sold(code) + 1}});
         realm_.ledger.move(buyer, Account::mint(kMint), Currency::kGreenCash, entry->price);

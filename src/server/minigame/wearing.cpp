@@ -2,6 +2,7 @@
 
 #include "common/catalogue.h"
 #include "common/messages/items.h"
+#include "common/refusals.h"
 
 namespace quorvale::server {
 
@@ -18,7 +19,7 @@ void Wearing::wear(Member& member, Unread, const ItemCode& code) {
         const CatalogueItem* item = findItem(code);
         if (!item || realm_.ledger.count(Account::of(player), code) < 1) throw Refusal{"You don't own that item."};
         if (item->slot == Slot::kNone) throw Refusal{"That item can't be worn."};
-        if (!mayWear(realm_.players.find(player)->role, code)) throw Refusal{"That skin belongs to another role."};
+        if (!mayWear(realm_.players.find(player)->role, code)) throw Refusal{refusal::kSkinOfAnotherRole};
         // The game doesn't know of the slots beside the outfit, and offers only Wear for them: so that takes off too,
         // and the player is told which it was.
         const bool takes_off = !isOutfitSlot(item->slot) && wardrobe_.worn(player, item->slot) == code;

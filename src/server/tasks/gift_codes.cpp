@@ -1,6 +1,7 @@
 #include "server/tasks/gift_codes.h"
 
 #include "common/messages/shops.h"
+#include "common/refusals.h"
 #include "platform/json.h"
 #include "server/prizes.h"
 
@@ -37,7 +38,7 @@ void GiftCodes::redeem(Member& member) {
 
     const Bundle gift{.items = {{*item, 1}}};
     const auto paid = realm_.transact([&] {
-        if (realm_.players.find(player)->isBanned()) throw Refusal{"You are banned."};
+        if (realm_.players.find(player)->isBanned()) throw Refusal{refusal::kBanned};
         realm_.store.put(kRedeemedTable, platform::concat(code, ':', player), {{"time", realm_.clock.unixTime()}});
         gift.move(realm_.ledger, Account::mint("gift codes"), Account::of(player));
     });

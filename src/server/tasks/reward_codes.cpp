@@ -1,6 +1,7 @@
 #include "server/tasks/reward_codes.h"
 
 #include "common/messages/shell.h"
+#include "common/refusals.h"
 #include "platform/json.h"
 #include "server/bundle.h"
 
@@ -22,7 +23,7 @@ void RewardCodes::redeem(Member& member) {
     const platform::Json& reward = platform::field(realm_.data("reward_codes"), code);
     const auto paid = realm_.transact([&] {
         const std::string key = platform::concat(player, ':', code);
-        if (realm_.players.find(player)->isBanned()) throw Refusal{"You are banned."};
+        if (realm_.players.find(player)->isBanned()) throw Refusal{refusal::kBanned};
         if (reward.is_null()) throw Refusal{"This reward code is not valid."};
         if (realm_.store.has(kPaidTable, key)) throw Refusal{"You have already claimed this reward."};
         realm_.store.put(kPaidTable, key, {{"time", realm_.clock.unixTime()}});

@@ -1,5 +1,6 @@
 #include "trade/city/city_chat.h"
 
+#include "common/chat_rules.h"
 #include "common/widgets/button.h"
 
 namespace quorvale {
@@ -10,7 +11,6 @@ constexpr Rect kLog{8, 6, 220, 60};
 constexpr Rect kInput{6, 70, 174, 24};
 constexpr Rect kSend{184, 70, 46, 23};
 constexpr BoxStyle kPanelBox{theme::kPanel.faded(0.96), 10, theme::kInk, 2};
-constexpr std::size_t kLongestText = 120;
 
 TextField& addLog(Node& chat) {
     chat.add<Box>(kPanel, kPanelBox);
@@ -22,7 +22,7 @@ TextField& addLog(Node& chat) {
 }  // namespace
 
 CityChat::CityChat(Stage& stage) : Node(stage), log_(addLog(*this)), input_(addField(*this, kInput, "Say something")) {
-    input_.setMaxLength(kLongestText);
+    input_.setMaxLength(chat::kLongestCityLine);
     add<Button>(kSend, "Send", theme::kMint).onTap([this] { submit(); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/chat_rules.h"
 #include "common/city_trade.h"
 #include "common/messages/city_trade.h"
 #include "common/widgets/stick_figure.h"
@@ -47,7 +48,6 @@ constexpr Rect kAddRect{328, 216, 84, 30};
 constexpr Rect kRemoveRect{418, 216, 84, 30};
 constexpr Rect kConfirmRect{328, 256, 174, 40};
 constexpr Rect kLeaveRect{328, 306, 174, 29};
-constexpr std::size_t kLongestChatText = 120;
 constexpr double kLeavingAlpha = 0.5;
 
 constexpr std::string_view kLockedStatus = "Locked. Any change now ends the trade.";
@@ -98,7 +98,7 @@ void CityTradeWindow::addChat() {
     body().add<Box>(kChatBox, theme::kPaperBox);
     chat_log_ = &body().add<TextField>(kChatLog, theme::kOnPaper.paragraphs());
     chat_input_ = &addField(body(), kChatInput, "Say something to your partner");
-    chat_input_->setMaxLength(kLongestChatText);
+    chat_input_->setMaxLength(chat::kLongestCityLine);
     body().add<Button>(kSendRect, "Send", theme::kSky).onTap([this] { sendChat(); });
     stage().input.key_released.connect(*this, [this](const platform::KeyEvent& event) {
         if (event.key == platform::Key::kEnter) sendChat();

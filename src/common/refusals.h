@@ -1,0 +1,15 @@
+#pragma once
+
+// The refusals that a player may meet in more than one place.
+namespace quorvale::refusal {
+
+inline constexpr char kNoSuchPlayer[] = "There is no such player.";
+inline constexpr char kNameTaken[] = "That name is taken.";
+inline constexpr char kBanned[] = "You are banned.";
+inline constexpr char kSkinOfAnotherRole[] = "That skin belongs to another role.";
+inline constexpr char kBlackListed[] = "Black Listed!";
+inline constexpr char kNotForSale[] = "That is not for sale.";
+inline constexpr char kAuctionEnded[] = "This auction has ended.";
+inline constexpr char kWrongCode[] = "Wrong Code.";
+
+}  // namespace quorvale::refusal
