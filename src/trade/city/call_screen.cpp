@@ -12,6 +12,7 @@ constexpr Rect kHandset = kDisc.grown(-9);
 constexpr Rect kNumber{62, 8, 94, 18};
 constexpr Rect kLabel{62, 26, 94, 16};
 constexpr Point kDotsPosition{63, 47};
+constexpr Rect kTalkingNote{101, 44, 55, 13};
 constexpr Rect kListeningNote{62, 56, 94, 12};
 constexpr Rect kHangUpNote{6, 68, 148, 26};
 constexpr TextStyle kNoteStyle = theme::kNote.sized(9);
@@ -70,6 +71,7 @@ CallScreen::CallScreen(Stage& stage)
       number_(add<TextField>(kNumber, theme::kHeading)),
       label_(add<TextField>(kLabel, theme::kBody)),
       dots_(addAt<CallingDots>(kDotsPosition)),
+      talking_note_(add<TextField>(kTalkingNote, kNoteStyle.bolded().colored(theme::kMint))),
       listening_note_(add<TextField>(kListeningNote, kNoteStyle.colored(theme::kSun), "Your mic is off")) {
     add<TextField>(kHangUpNote, kNoteStyle.centred().block(), "To hang up, go through a door or leave the city.");
     disc_.add<Sprite>(kHandset, icon("phone"));
@@ -81,6 +83,7 @@ void CallScreen::setState(State state) {
 
 void CallScreen::setTalking(bool talking) {
     disc_.setStyle(discStyle(talking ? theme::kMint : theme::kMuted));
+    talking_note_.setText(talking ? "Connected" : "");
 }
 
 }  // namespace quorvale

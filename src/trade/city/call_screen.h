@@ -37,7 +37,7 @@ public:
 
     void setState(State state);
     void setNumber(std::string_view number) { number_.setText(number); }
-    // Colours the picture while the phone is in a voice group.
+    // Colours the picture, and says so, while the phone is in a voice group.
     void setTalking(bool talking);
     // Tells the player why the other end hears nothing.
     void setListeningOnly(bool listening_only) { listening_note_.setVisible(listening_only); }
@@ -48,6 +48,7 @@ private:
     TextField& number_;
     TextField& label_;
     CallingDots& dots_;
+    TextField& talking_note_;
     TextField& listening_note_;
 };
 
