@@ -17,9 +17,10 @@ constexpr Rect kBoxRect = Rect::centred({130, 130});
 constexpr double kIngredientOffset = 62;
 constexpr Rect kNoteRect{20, 228, 360, 22};
 constexpr Grid kButtons{{84, 262, 232, 31}, 2};
-constexpr Rect kDoneRect{144, 262, 112, 31};
+constexpr Rect kDoneNoteRect{18, 262, 252, 31};
+constexpr Rect kDoneRect{276, 262, 112, 31};
 
-// The open box makes way for its contents, which appear at the canvas's centre.
+// The open box and the note make way for the contents, which appear at the canvas's centre.
 constexpr double kOpenBoxY = 92;
 constexpr double kOpenBoxScale = 0.66;
 
@@ -115,7 +116,8 @@ void BoxDialog::rattle(int count) {
 
 void BoxDialog::burst() {
     step_ = Step::kOpen;
-    note_.setText("It's yours! Find it among your items.");
+    note_.hide();
+    buttons_.add<TextField>(kDoneNoteRect, theme::kStrong, "It's yours! Find it among your items.");
     buttons_.add<Button>(kDoneRect, "Great!", theme::kSun).onTap([this] { close(); });
     hub_.device.audio.play("fanfare");
     spotlight_.turn();

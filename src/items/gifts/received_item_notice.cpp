@@ -37,8 +37,10 @@ ReceivedItemNotice::ReceivedItemNotice(AppRoot& hub, const ItemCode& code, std::
 
     add<ItemIcon>(kIconSide, code).setAmount(amount);
     if (findItem(code)) {
-        add<Box>(kNameRect, BoxStyle{theme::kInk, kNameRect.height / 2});
-        add<TextField>(kNameRect, theme::kBody.sized(10).bolded().centred(), itemName(code));
+        auto& plate = add<Box>(kNameRect, BoxStyle{theme::kInk, kNameRect.height / 2});
+        const auto& name = add<TextField>(kNameRect, theme::kBody.sized(10).bolded().centred(), itemName(code));
+        const double width = std::min(name.textSize().width + kNameRect.height, kNameRect.width);
+        plate.setRect(Rect::centred({width, kNameRect.height}, kNameRect.centre()));
     }
     setCached(true);
     tween({.scale = kFinalScale, .alpha = 0}, kLife, Ease::kLinear).then([this] { remove(); });
