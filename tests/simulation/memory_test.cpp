@@ -14,8 +14,7 @@ namespace {
 
 constexpr int kWarmUpRounds = 3;
 constexpr Size kPaintedPixels{120, 90};
-// Long enough for the server to have saved the time played, which makes its buffers grow once.
-constexpr Duration kWarmUpTime = 10min;
+// For caches that are still filling.
 constexpr std::int64_t kSlack = 64 * 1024;
 // A window that shows the time leaves the picture of another text in the cache, which has a budget of its own.
 constexpr std::int64_t kSlackPerRound = 1024;
@@ -52,7 +51,6 @@ TEST_P(Memory, StaysFlatWhileAWindowIsOpenedAndClosed) {
         }
     };
     const std::int64_t rounds = setting("QUORVALE_ROUNDS", 5);
-    world.advance(kWarmUpTime);
     repeat(kWarmUpRounds);
     const std::int64_t nodes = nodesUnder(game.stage().root());
     const std::int64_t before = heapBytes();
