@@ -53,9 +53,7 @@ UniqueOwnersWindow::UniqueOwnersWindow(AppRoot& hub) : Window(hub.stage, kLayout
     hub.net.second_client.load(table::kPlayers, kUniqueOwnersKey, *this, [this](const auto& record) {
         if (!record) return;
         for (const auto& [code, text] : owners_) {
-            const std::string names = platform::textField(*record, ownersField(code)).value_or("");
-            if (names.empty()) text->setStyle(text->style().colored(theme::kMuted));
-            text->setHtml(names.empty() ? "Nobody yet" : names);
+            text->setHtml(platform::textField(*record, ownersField(code)).value_or(""));
         }
         waiting().hide();
     });
