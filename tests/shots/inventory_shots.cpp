@@ -21,7 +21,7 @@ NewPlayer collector(std::size_t kinds) {
 TEST(Shots, Inventory) {
     for (const auto& [name, kinds] : {std::pair("inventory", 34), std::pair("inventory-full", 478)}) {
         ScriptedGame game(collector(kinds));
-        game.receive(RoomType::kLobby, msg::kGotInventory, "gojoskin", "afro", "", "cool", "animatedsword", "",
+        game.receive(RoomType::kLobby, msg::kGotInventory, "coralflameskin", "afro", "", "cool", "animatedsword", "",
                      "gshoes", "rubywings");
         shoot(game, name);
     }
