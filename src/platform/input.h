@@ -9,6 +9,9 @@
 
 namespace quorvale::platform {
 
+// How far a press must move before it counts as a drag.
+inline constexpr double kDragThreshold = 6;
+
 enum class Cursor { kArrow, kHand, kText };
 
 // The one pointer, which is the mouse or a finger, and the keyboard. Points are the scene's.

@@ -68,8 +68,11 @@ TEST(LobbyShots, Avatars) {
     for (const auto& [count, name] : {std::pair(5, "lobby-avatars"), std::pair(kLobbyLimit - 1, "lobby-full")}) {
         World world;
         const std::vector<Bot*> bots = gather(world, count);
-        const std::map<ItemCode, std::int64_t> look{{"cap", 1}, {"cool", 1}, {"angelwings", 1}, {"gshoes", 1}, {"bird", 1}};
-        Player& player = world.playerInLobby({.name = "Stick", .items = look, .coins = 12450, .green_cash = 3200, .premium_cash = 40}, {.avatars_shown = true});
+        const std::map<ItemCode, std::int64_t> look{
+            {"cap", 1}, {"cool", 1}, {"angelwings", 1}, {"gshoes", 1}, {"bird", 1}};
+        Player& player = world.playerInLobby(
+            {.name = "Stick", .items = look, .coins = 12450, .green_cash = 3200, .premium_cash = 40},
+            {.avatars_shown = true});
         for (const auto& [code, units] : look) player.hub.net.minigame_connection.send("Wear", player.id(), code);
         player.settle();
         player.dismissAlert();

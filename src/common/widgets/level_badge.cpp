@@ -14,12 +14,10 @@ constexpr double kNumberShare = 0.42;
 constexpr double kSmallestNumber = 9;
 constexpr double kFaceRise = 0.04;  // The shield's point draws its middle down.
 
-constexpr Color kSilver = Color::rgb(0xD5D9F2);
-constexpr Color kBronze = Color::rgb(0xF0A868);
 constexpr Color kRose = Color::rgb(0xFF8FC2);
 
 constexpr std::int32_t kLevelsPerTier = 20;
-constexpr std::array kTiers{kSilver, kBronze, theme::kMint, theme::kSky, kRose, theme::kSun};
+constexpr std::array kTiers{theme::kSilver, theme::kBronze, theme::kMint, theme::kSky, kRose, theme::kSun};
 
 struct Emblem {
     const char* art;

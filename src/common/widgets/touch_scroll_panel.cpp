@@ -6,7 +6,6 @@
 namespace quorvale {
 namespace {
 
-constexpr double kDragThreshold = 6;
 constexpr Duration kGlideTime = 1s;
 // A strong ease-out starts at five times its mean speed, so this glide leaves at the finger's speed.
 constexpr double kGlideSeconds = platform::toSeconds(kGlideTime) / 5;
@@ -55,7 +54,7 @@ void TouchScrollPanel::beginDrag(Point pointer) {
 
 void TouchScrollPanel::drag(Point pointer) {
     const double distance = fromScene(pointer).y - press_y_;
-    if (!is_drag_ && (std::abs(distance) < kDragThreshold || contentHeight() <= view_size_.height)) return;
+    if (!is_drag_ && (std::abs(distance) < platform::kDragThreshold || contentHeight() <= view_size_.height)) return;
     is_drag_ = true;
     stage().input.cancelTap();
     if (holds_mark_) {

@@ -47,7 +47,7 @@ constexpr Rect kMarkRect{442, 2, 19, 19};
 constexpr Rect kRewardAmountRect{465, 0, 26, 23};
 constexpr double kRewardSide = 21;
 
-constexpr Color kMedals[] = {theme::kSun, Color::rgb(0xD5D9F2), Color::rgb(0xF0A868)};
+constexpr Color kMedals[] = {theme::kSun, theme::kSilver, theme::kBronze};
 
 Art artOf(const Board& board) {
     return paintedIn(board.art, board.color, theme::kSun);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kEventScheme = "event:";
 constexpr std::size_t kMostImages = 16;
-constexpr double kDragThreshold = 6;
 constexpr Size kMarkSize{2, 18};
 
 void passWheelOn(const Node& from, double distance) {
