@@ -26,6 +26,8 @@ void runOnce(benchmark::State& state, void (*measure)());
 
 // Adds a figure to the table and to bench.json. It meets its budget if it is no greater.
 void report(const std::string& key, double value, double budget);
+// The same for a side condition, which only the table shows.
+void check(const std::string& key, double value, double budget);
 
 // In real milliseconds. There must be at least one.
 struct Times {

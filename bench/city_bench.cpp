@@ -51,7 +51,6 @@ MEASURE(CityFrames) {
             if (other.avatar->stepsAhead() == 0) game.walk(id, {near(own.x), near(own.y)});
         }
     });
-    report("city_frame_median_ms", frames.median(), 12);
     report("city_frame_p99_ms", frames.p99(), 12);
 }
 

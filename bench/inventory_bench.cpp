@@ -24,11 +24,11 @@ MEASURE(FullVault) {
     game.tap("close");
     frames.runFrame();
 
-    report("item_grid_open_ms", millisecondsOf([&] {
-               game.hub.windows.open<OfferPicker>(game.hub, game.hub.records.vault().items, OfferPicker::Picked());
-               frames.runFrame();
-           }),
-           42);
+    check("item_grid_open_ms", millisecondsOf([&] {
+              game.hub.windows.open<OfferPicker>(game.hub, game.hub.records.vault().items, OfferPicker::Picked());
+              frames.runFrame();
+          }),
+          42);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 struct Figure {
     double value;
     double budget;
+    bool is_saved;
 
     bool isMet() const { return value <= budget; }
 };
@@ -30,7 +31,9 @@ void printTable() {
 
 bool saveFigures(const std::filesystem::path& path) {
     platform::Json values = platform::Json::object();
-    for (const auto& [key, figure] : figures) values[key] = figure.value;
+    for (const auto& [key, figure] : figures) {
+        if (figure.is_saved) values[key] = figure.value;
+    }
     return static_cast<bool>(std::ofstream(path) << values.dump(4) << std::endl);
 }
 
@@ -41,7 +44,11 @@ void runOnce(benchmark::State& state, void (*measure)()) {
 }
 
 void report(const std::string& key, double value, double budget) {
-    figures[key] = {value, budget};
+    figures[key] = {value, budget, true};
+}
+
+void check(const std::string& key, double value, double budget) {
+    figures[key] = {value, budget, false};
 }
 
 }  // namespace quorvale::test

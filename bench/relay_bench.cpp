@@ -153,7 +153,7 @@ MEASURE(FullServer) {
         lost += std::abs(crowd.lost());
     }
     report("relay_p99_ms", delays.p99(), 42);
-    report("relay_moves_lost", lost, 0);
+    check("relay_moves_lost", lost, 0);
     report("server_cores", cores, 1);
 }
 

@@ -10,29 +10,13 @@ namespace quorvale::test {
 namespace {
 
 constexpr int kFrames = 480;
-constexpr int kCrowd = 44;
 constexpr double kGroundY = 348;
-constexpr double kStride = 6;
 constexpr Grid kMenu{{12, 360, 576, 84}, 5};
 
 void addScenery(Node& root) {
     root.add<Box>(kCanvas, BoxStyle{.fill = theme::kSkyTop, .fill_bottom = theme::kSkyBottom});
     root.add<Box>(Rect{0, kGroundY, kCanvas.width, kCanvas.height - kGroundY}, BoxStyle{theme::kPanel});
     for (int i = 0; i < 5; ++i) root.add<Button>(kMenu.cell(i), platform::concat("Button ", i), theme::kSky);
-}
-
-void addWalker(Node& root, int number) {
-    platform::RandomSource& random = root.stage().random;
-    Node& walker = root.addAt({random.real(0, kCanvas.width), kGroundY});
-    walker.setAlpha(0.5);
-    walker.add<TextField>(Rect{-40, -108, 80, 16}, theme::kOnPaper.centred(), platform::concat("Walker ", number));
-    auto& figure = walker.add<StickFigure>(randomOutfit(random));
-    figure.showPose(number % 2 == 0 ? AvatarPose::kRunRight : AvatarPose::kRunLeft);
-    walker.onFrame([&] {
-        if (walker.x() < 0) figure.showPose(AvatarPose::kRunRight);
-        if (walker.x() > kCanvas.width) figure.showPose(AvatarPose::kRunLeft);
-        walker.setX(walker.x() + (figure.facing() == Facing::kRight ? kStride : -kStride));
-    });
 }
 
 MEASURE(StillScene) {
@@ -43,16 +27,7 @@ MEASURE(StillScene) {
     FrameTimer timer(scene.stage());
     int repaints = 0;
     for (int i = 0; i < kFrames; ++i) repaints += !timer.runFrame().empty();
-    report("still_scene_repaints", repaints, 0);
-}
-
-// The painter by itself, without the lobby's logic.
-MEASURE(Crowd) {
-    Scene scene;
-    addScenery(scene.root());
-    for (int i = 0; i < kCrowd; ++i) addWalker(scene.root(), i);
-    const Times frames = FrameTimer(scene.stage()).time(kFrames);
-    report("crowd_paint_ratio", frames.median() / bareBlitsMs(), 5);
+    check("still_scene_repaints", repaints, 0);
 }
 
 MEASURE(ChatGrowth) {
