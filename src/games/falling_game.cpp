@@ -1,6 +1,7 @@
 #include "games/falling_game.h"
 
 #include <array>
+#include <utility>
 
 #include "common/messages/games.h"
 #include "games/course_view.h"
@@ -165,6 +166,7 @@ void FallingGame::endRun() {
     if (duel_) {
         result_ = add<DuelResultPanel>(hub_, duel_->enemy_name, im_winner_);
         result_->back_tapped.connect(*this, [this] { leaveDuel(); });
+        for (const auto& [name, text] : std::exchange(early_chat_, {})) result_->showChatLine(name, text);
         return;
     }
     auto& screen = add<DeathScreen>(hub_, state());
@@ -236,7 +238,8 @@ void FallingGame::moveOpponent(std::int32_t x) {
 }
 
 void FallingGame::onOpponentHitBox(std::int32_t box_index) {
-    if (box_index >= 0) killOpponent(box_index);
+    // An index that names no box knocks none, and the opponent is out all the same.
+    killOpponent(box_index >= 0 ? std::optional<std::size_t>(box_index) : std::nullopt);
 }
 
 void FallingGame::killOpponent(std::optional<std::size_t> box_index) {
@@ -249,7 +252,11 @@ void FallingGame::killOpponent(std::optional<std::size_t> box_index) {
 }
 
 void FallingGame::showChatLine(const std::string& name, const std::string& text) {
-    if (result_) result_->showChatLine(name, text);
+    if (result_) {
+        result_->showChatLine(name, text);
+    } else {
+        early_chat_.emplace_back(name, text);
+    }
 }
 
 }  // namespace quorvale::falling

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "games/course.h"
 #include "shell/app_root.h"
@@ -77,6 +79,7 @@ private:
     PowerUpSlots& slots_;
     Ref<Node> loading_;
     Ref<DuelResultPanel> result_;
+    std::vector<std::pair<std::string, std::string>> early_chat_;  // Name and text, heard before the result panel.
 
     Owner controls_;
     std::unique_ptr<platform::Running> tilt_;

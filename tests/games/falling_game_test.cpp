@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "games/arcade.h"
 #include "games/figure.h"
 #include "server/minigame/highscores.h"
@@ -163,7 +165,6 @@ TEST(Duel, StrayMessagesChangeNothingAndTheResultIsReportedOnce) {
     EXPECT_THAT(game.takeSent(kRoom), IsEmpty());
 
     game.receive(kRoom, "fs");
-    game.receive(kRoom, "ump", "die", -1);
     game.receive(kRoom, "ump", "pos", 300);
     runFrames(game, 20);
     game.receive(kRoom, "fs");
@@ -212,6 +213,50 @@ TEST(Duel, GoesFromTheSearchToTheResultAndItsChat) {
     EXPECT_EQ(ann.hub.records.player_record.duels_won, 1);
     EXPECT_EQ(bea.hub.records.player_record.duels_played, 1);
     EXPECT_EQ(bea.record().duels_won, 0);
+}
+
+TEST(Duel, KeepsTheOpponentsLinesFromTheStartForTheResultPanel) {
+    ScriptedGame game;
+    game.receive(kRoom, "smp", "Bea Two", 42);
+    game.receive(kRoom, "cmp", "Bea", "good luck");
+    game.receive(kRoom, "fs");
+    dodgeUntil(game, [&] { return skyOf(game).score > 10; });
+    game.receive(kRoom, "cmp", "Bea", "<i>catch</i> me");
+    game.receive(kRoom, "ump", "dieR");
+    fallToDeath(game);
+    game.settle();
+    game.receive(kRoom, "cmp", "Ann", "gg");
+    EXPECT_TRUE(game.sees("Bea: good luck\nBea: <i>catch</i> me\nAnn: gg\n")) << game.shownText();
+}
+
+// A death by a rocket knocks no box, so a game that hears of it is the one to match.
+TEST(Duel, ADeathByABoxThatIsNotThereSkipsOnlyTheKnock) {
+    const auto duel_until_the_opponent_dies = [](ScriptedGame& game, const Message& death) {
+        game.receive(kRoom, "smp", "Bea Two", 42);
+        game.receive(kRoom, "fs");
+        dodgeUntil(game, [&] { return skyOf(game).boxes.size() >= 3; });
+        game.receive(kRoom, death);
+        EXPECT_FALSE(skyOf(game).opponent_shown);
+        EXPECT_TRUE(game.has("Bea Two"));
+    };
+    ScriptedGame rocket;
+    duel_until_the_opponent_dies(rocket, Message::of("ump", "dieR"));
+    ScriptedGame knock;
+    duel_until_the_opponent_dies(knock, Message::of("ump", "die", 0));
+    EXPECT_TRUE(skyOf(knock).boxes[0].dented);
+    EXPECT_NE(skyOf(knock).boxes, skyOf(rocket).boxes);
+    const auto just_past = static_cast<std::int32_t>(skyOf(rocket).boxes.size());
+    runFrames(rocket, 24);
+
+    for (const std::int32_t index : {-1, std::numeric_limits<std::int32_t>::min(), just_past}) {
+        ScriptedGame game;
+        duel_until_the_opponent_dies(game, Message::of("ump", "die", index));
+        runFrames(game, 24);
+        EXPECT_EQ(skyOf(game).boxes, skyOf(rocket).boxes) << index;
+        fallToDeath(game);
+        game.settle();
+        EXPECT_EQ(takeAllButPositions(game).back(), Message::of("ampp", "wm", 30)) << index;
+    }
 }
 
 TEST(Duel, LeavingClosesBothGamesBeforeOrAfterTheStart) {

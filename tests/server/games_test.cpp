@@ -72,7 +72,10 @@ TEST_F(GameRules, RelaysWithinThePairOnly) {
 
     const Message line = Message::of("cmp", "Ann", "<hi>");
     EXPECT_THAT(ann.received.in(kRoom), ElementsAre(line, Message::of("pu", "bw"), Message::of("pu", "bw")));
-    EXPECT_THAT(bea.received.in(kRoom), ElementsAre(Message::of("ump", "pos", 120), line, Message::of("pu", "bws")));
+    // A death is one whatever box it names: the game that hears of it knocks only a box that it has.
+    EXPECT_THAT(bea.received.in(kRoom), ElementsAre(Message::of("ump", "pos", 120), Message::of("ump", "die", -1), line,
+                                                    Message::of("pu", "bws")));
+    EXPECT_EQ(bea.record().duels_won, 1);
     EXPECT_THAT(cal.received.in(kRoom), IsEmpty());
 }
 

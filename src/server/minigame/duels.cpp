@@ -59,8 +59,9 @@ Duels::Duels(Realm& realm) : realm_(realm) {
     updates.on(msg::kDuelPosition, *this, [](Member& member, std::int32_t x) {
         if (Member* opponent = opponentOfFaller(member)) opponent->send(msg::kDuelUpdate, msg::kDuelPosition, x);
     });
+    // The index is the sender's own box, which the opponent's game knocks if it has one.
     updates.on(msg::kDiedByBox, *this, [this](Member& member, std::int32_t index) {
-        if (index >= 0) relayDeath(member, Message::of(msg::kDuelUpdate, msg::kDiedByBox, index));
+        relayDeath(member, Message::of(msg::kDuelUpdate, msg::kDiedByBox, index));
     });
     updates.on(msg::kDiedByRocket, *this,
                [this](Member& member) { relayDeath(member, Message::of(msg::kDuelUpdate, msg::kDiedByRocket)); });
