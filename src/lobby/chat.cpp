@@ -60,15 +60,15 @@ void Chat::submit() {
     const std::string line = input_.field().text();
     if (line.empty()) return;
     if (!hub_.records.player_record.first_name) return hub_.dialogs.alert("Error 58!");
-    sendLobbyChat(line);
-    input_.takeLine();
+    // A line that the cool-down holds back stays in the field, for Enter once the lock has gone.
+    if (sendLobbyChat(line)) input_.takeLine();
 }
 
-void Chat::sendLobbyChat(const std::string& line) {
-    if (runChatCommand(hub_, line)) return;
+bool Chat::sendLobbyChat(const std::string& line) {
+    if (runChatCommand(hub_, line)) return true;
     const PlayerRecord& own = hub_.records.player_record;
     if (!isModerator(own.role)) {
-        if (input_.coolingDown()) return;
+        if (input_.coolingDown()) return false;
         input_.startCooldown();
     }
     if (partner_) {
@@ -77,6 +77,7 @@ void Chat::sendLobbyChat(const std::string& line) {
         hub_.net.lobby_connection.send(msg::kChat, own.first_name.value_or(""), line, hub_.identity.player_id);
     }
     hub_.device.audio.play("key");
+    return true;
 }
 
 void Chat::showChatLine(const std::string& html) {

@@ -16,8 +16,8 @@ class Chat : public Owner {
 public:
     explicit Chat(AppRoot& hub);
 
-    // Runs the line as a command, or sends it to the lobby or the trade partner. Dropped during the cool-down.
-    void sendLobbyChat(const std::string& line);
+    // Runs the line as a command, or sends it to the lobby or the trade partner. False if the cool-down held it back.
+    bool sendLobbyChat(const std::string& line);
     // Appends it as it is, with a sound and a nudge. A line of its own is a <p>.
     void showChatLine(const std::string& html);
     // In silence, and only for the roles that see notices.

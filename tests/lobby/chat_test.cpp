@@ -39,12 +39,16 @@ TEST(Chat, HoldsAPlayerForNinetyFramesButNeverAModerator) {
     player.say("one");
     player.advance(3700ms);
     EXPECT_TRUE(player.has("chat lock"));
-    player.say("dropped");
-    EXPECT_EQ(player.top<InputField>().text(), "");
+    player.say("held back");
+    EXPECT_EQ(player.top<InputField>().text(), "held back");
+    EXPECT_THAT(player.takeSent(kLobby), ElementsAre(lineOf("one")));
     player.advance(60ms);
     EXPECT_FALSE(player.has("chat lock"));
+    player.hitKey(platform::Key::kEnter);
+    EXPECT_EQ(player.top<InputField>().text(), "");
+    player.advance(3750ms);
     player.say(std::string(120, 'x'));
-    EXPECT_THAT(player.takeSent(kLobby), ElementsAre(lineOf("one"), lineOf(std::string(100, 'x'))));
+    EXPECT_THAT(player.takeSent(kLobby), ElementsAre(lineOf("held back"), lineOf(std::string(100, 'x'))));
 
     ChatGame moderator(Role::kVip);
     moderator.say("one");
