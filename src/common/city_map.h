@@ -65,6 +65,8 @@ struct PlacedObject {
     Tile tile;  // The top-left one of its footprint.
 
     std::string place() const;
+    // The tile in front of its door, in the middle of its lowest row, where one who leaves it comes out.
+    Tile doorstep() const { return {tile.x + design->columns / 2, tile.y + design->rows}; }
 };
 
 struct CityMapRecord {

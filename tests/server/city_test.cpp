@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "common/city_player.h"
 #include "server/wardrobe.h"
 #include "support/bot.h"
 
@@ -59,15 +62,48 @@ TEST(CityRules, KeepAPlayerToTheTilesAndDoorsOfTheirMap) {
         {Message::of("enter", "3_0_0"), {refused}},
         {Message::of("enter", "7_3_1"), {refused}},
         {Message::of("enter", "castle"), {refused}},
-        {Message::of("enter", "3_13_2"), {Message::of("enter", 1, "3_13_2")}},
+        {Message::of("enter", "3_13_2"), {Message::of("enter", 1, "3_13_2", 0U, 0U)}},
         {Message::of("enter", "4_22_3"), {refused}},
         {Message::of("goto", 20U, 0U), {}},
         {Message::of("goto", 4U, 3U), {Message::of("goto", 1, 4U, 3U)}},
-        {Message::of("goto", 2U, 0U), {Message::of("enter", 1, "city")}},
+        {Message::of("goto", 2U, 0U), {Message::of("enter", 1, "city", 17U, 15U)}},
     };
     for (const auto& [request, answers] : steps) {
         ann.send(kCity, request);
         EXPECT_EQ(take(ann), answers) << request;
+    }
+}
+
+TEST(CityRules, BringOneWhoLeavesABuildingOutInFrontOfItsDoor) {
+    struct Case {
+        const char* building;
+        bool by_the_exit;  // Else by asking for the streets.
+        Tile doorstep;
+    };
+    const Case cases[] = {
+        {"3_13_2", true, {17, 15}},
+        {"4_22_3", false, {26, 15}},
+        {"5_37_26", true, {42, 44}},
+        {"6_3_22", false, {13, 44}},
+    };
+    for (const Case& each : cases) {
+        TestServer server;
+        Bot ann(server, {.name = "Ann"}), bob(server, {.name = "Bob"}), cal(server, {.name = "Cal"});
+        ASSERT_TRUE(ann.join(kCity) && bob.join(kCity));
+        ann.send(kCity, "enter", each.building);
+        each.by_the_exit ? ann.send(kCity, "goto", 2U, 0U) : ann.send(kCity, "enter", "city");
+        const auto x = static_cast<std::uint32_t>(each.doorstep.x), y = static_cast<std::uint32_t>(each.doorstep.y);
+        EXPECT_EQ(bob.received.last("enter"), Message::of("enter", 1, "city", x, y)) << each.building;
+
+        ASSERT_TRUE(cal.join(kCity));
+        const auto others = CityPlayerRecord::readAll(cal.received.last("addp").value());
+        const auto ann_for_cal = std::ranges::find(others, 1, &CityPlayerRecord::id);
+        ASSERT_NE(ann_for_cal, others.end());
+        EXPECT_EQ(ann_for_cal->tile, each.doorstep) << each.building;
+        EXPECT_EQ(ann_for_cal->place, "city");
+        take(ann);
+        ann.send(kCity, "goto", x, y + 1);
+        EXPECT_THAT(take(ann), ElementsAre(Message::of("goto", 1, x, y + 1))) << each.building;
     }
 }
 

@@ -14,7 +14,7 @@ inline constexpr Word kCityAlert = "alert";      // (html)
 
 // From the game without the id; to it with.
 inline constexpr Word kCityWalk = "goto";    // (id int, tile x uint, tile y uint)
-inline constexpr Word kCityEnter = "enter";  // (id int, CityPlace)
+inline constexpr Word kCityEnter = "enter";  // (id int, CityPlace, tile x uint, tile y uint: where they stand)
 inline constexpr Word kCityChat = "chat";    // (id int, text; to the game, a line of html)
 
 // Game to city.

@@ -73,9 +73,11 @@ void City::enter(Member& member, const std::string& place) {
     const bool admitted =
         place == kStreets || (isStreets(record.place) && town_.hasBuilding(member.room().lobbyKey(), place));
     if (!admitted) return member.send(msg::kCityAlert, "You can't go in there.");
+    // One who leaves a building comes out at its door; a room, and the streets from nowhere, begin at the first tile.
+    record.tile = isStreets(place) ? town_.doorstepOf(member.room().lobbyKey(), record.place).value_or(Tile{}) : Tile{};
     record.place = place;
-    record.tile = {};
-    member.room().broadcast(msg::kCityEnter, member.id(), place);
+    member.room().broadcast(msg::kCityEnter, member.id(), place, static_cast<std::uint32_t>(record.tile.x),
+                            static_cast<std::uint32_t>(record.tile.y));
     place_changed.emit(member);
 }
 

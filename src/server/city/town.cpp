@@ -27,9 +27,21 @@ const CityMap& Town::mapOf(const std::string& lobby_key, std::string_view place)
 }
 
 bool Town::hasBuilding(const std::string& lobby_key, std::string_view place) {
-    return std::ranges::any_of(mapOf(lobby_key, kStreets).objects, [&](const PlacedObject& object) {
+    return findBuilding(lobby_key, place) != nullptr;
+}
+
+std::optional<Tile> Town::doorstepOf(const std::string& lobby_key, std::string_view place) {
+    const PlacedObject* building = findBuilding(lobby_key, place);
+    if (!building || !mapOf(lobby_key, kStreets).graph.isWalkable(building->doorstep())) return std::nullopt;
+    return building->doorstep();
+}
+
+const PlacedObject* Town::findBuilding(const std::string& lobby_key, std::string_view place) {
+    const auto& objects = mapOf(lobby_key, kStreets).objects;
+    const auto found = std::ranges::find_if(objects, [&](const PlacedObject& object) {
         return object.design->offers(ObjectAction::kEnter) && object.place() == place;
     });
+    return found == objects.end() ? nullptr : &*found;
 }
 
 std::optional<Tile> Town::exitOf(std::string_view place) const {

@@ -18,10 +18,13 @@ public:
     // The place must be the streets, or one that hasBuilding admits.
     const CityMap& mapOf(const std::string& lobby_key, std::string_view place);
     bool hasBuilding(const std::string& lobby_key, std::string_view place);
+    // Where one who leaves that building comes out. None for the streets.
+    std::optional<Tile> doorstepOf(const std::string& lobby_key, std::string_view place);
     // The tile that leads back to the streets; they have none themselves.
     std::optional<Tile> exitOf(std::string_view place) const;
 
 private:
+    const PlacedObject* findBuilding(const std::string& lobby_key, std::string_view place);
     const platform::Json& recordOf(std::string_view place) const;
 
     const platform::Json& data_;

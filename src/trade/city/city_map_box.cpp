@@ -81,13 +81,16 @@ void CityMapBox::onWalk(std::int32_t id, std::uint32_t x, std::uint32_t y) {
     }
 }
 
-void CityMapBox::onEnter(std::int32_t id, const std::string& place) {
+void CityMapBox::onEnter(std::int32_t id, const std::string& place, std::optional<std::uint32_t> x,
+                         std::optional<std::uint32_t> y) {
+    const Tile tile = tileOf(x.value_or(0), y.value_or(0));
     if (id == own_id_) {
         place_ = place;
+        arrival_ = tile;
         loadPlace();
     } else if (const auto found = players_.find(id); found != players_.end()) {
         found->second.place = place;
-        view_.put(*found->second.avatar, {});
+        view_.put(*found->second.avatar, tile);
     }
     showThoseHere();
 }
@@ -114,9 +117,10 @@ void CityMapBox::loadPlace() {
 void CityMapBox::showMap(const platform::Json& record) {
     const CityMapRecord map = CityMapRecord::parse(record);
     view_.showMap(map, !isStreets(place_), hub_.net.room_joined);
+    view_.put(ownAvatar(), arrival_);
     mini_map_.showMap(map, !isStreets(place_), hub_.net.room_joined);
     map_loaded_ = true;
-    mini_map_.focus({}, Duration::zero());
+    mini_map_.focus(arrival_, Duration::zero());
     showThoseHere();
     loading_changed.emit(false);
 }

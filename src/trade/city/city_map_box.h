@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "trade/city/city_map_view.h"
@@ -46,7 +47,8 @@ private:
     void onPlayerLeft(std::int32_t id);
     void onAction(std::int32_t id, const std::string& text);
     void onWalk(std::int32_t id, std::uint32_t x, std::uint32_t y);
-    void onEnter(std::int32_t id, const std::string& place);
+    void onEnter(std::int32_t id, const std::string& place, std::optional<std::uint32_t> x,
+                 std::optional<std::uint32_t> y);
 
     void askToWalk(Tile tile) const;
     void loadPlace();
@@ -59,6 +61,7 @@ private:
     CityMapView& view_;
     std::int32_t own_id_ = -1;
     std::string place_{kStreets};
+    Tile arrival_;  // Where the own avatar stands once the place has loaded.
     bool map_loaded_ = false;
     std::map<std::int32_t, CityPlayer> players_;
     Owner loading_;

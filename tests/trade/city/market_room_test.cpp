@@ -253,8 +253,7 @@ TEST(Town, EveryPlaceIsDrawnAndCanBeWalkedFromEndToEnd) {
         EXPECT_EQ(map.objects.size(), json.at("Objects").size());
         for (const PlacedObject& object : map.objects) {
             EXPECT_TRUE(platform::asset(platform::concat("city/", object.design->name, ".json")));
-            const Tile doorstep{object.tile.x + object.design->columns / 2, object.tile.y + object.design->rows};
-            EXPECT_EQ(searchPath(map.graph, {}, doorstep).back(), doorstep) << object.place();
+            EXPECT_EQ(searchPath(map.graph, {}, object.doorstep()).back(), object.doorstep()) << object.place();
         }
         return map;
     };
@@ -301,6 +300,9 @@ TEST(Town, TwoPlayersWalkChatGoInsideAndReturnToTheirLobby) {
     EXPECT_TRUE(ann.has("interior_1") && !ann_for_bob.shown());
     tapTile(ann, {2, 0});
     EXPECT_TRUE(ann.has("streets") && ann_for_bob.shown());
+    for (const CityAvatar* avatar : {&std::as_const(cityMap(ann).ownAvatar()), &ann_for_bob}) {
+        EXPECT_EQ(avatar->position(), mapPointOf({17, 15}));
+    }
 
     ann.tap("Leave");
     ann.settle();
