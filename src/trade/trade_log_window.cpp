@@ -91,7 +91,7 @@ void TradeLogWindow::showDetail(const std::string& time, const std::string& deta
 
 void TradeLogWindow::addTrader(Rect column, const PlayerId& player, const std::string& caption) {
     Node& card = detail_->add<Box>(column, theme::kRowBox).addAt(column.topLeft());
-    card.add<ProfilePicture>(kPictureRect, hub_.config.graph_url, ProfilePicture::Detail::kLarge).loadPic(player);
+    card.add<ProfilePicture>(kPictureRect, hub_.config.graph_url).loadPic(player);
     card.add<TextField>(kTraderRect, theme::kStrong.centred().block(), platform::upperCase(caption));
 }
 

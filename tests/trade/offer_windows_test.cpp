@@ -18,6 +18,7 @@ namespace {
 using enum RoomType;
 using platform::Message;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 struct InSidePanel : ScriptedGame {
@@ -280,7 +281,14 @@ TEST(TradeLogWindow, ListsWhatItCanReadAndOpensADetail) {
     game.tap(*rows[0]);
     const Message read = Message::of("read_log", "7", entry);
     EXPECT_THAT(game.takeSent(kLobby), ElementsAre(Message::of("upd_log"), read, read));
+    game.backend.requests.clear();
     game.receive(kLobby, "read_log", "noon", "1;2;Ann;Bo");
+    game.settle();
+    std::vector<std::string> pictures;
+    for (const ScriptedBackend::Request& request : game.backend.requests) {
+        if (request.kind == Ask::kPicture) pictures.push_back(request.subject);
+    }
+    EXPECT_THAT(pictures, ElementsAre(EndsWith("/1/picture"), EndsWith("/2/picture")));
     game.tap("close");
     EXPECT_TRUE(game.has("TRADELOG") && !game.has("SELLER IS BO"));
     game.tap("close");
