@@ -66,6 +66,8 @@ TEST(CityShots, Interiors) {
         game.walkTo({5, 0});
         shoot(game, platform::concat("city-interior-", interiorKeyOf(place)));
     }
+    game.hear("enter", 1, "city", 13U, 44U);
+    shoot(game, "city-out-of-the-hall");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST(Shots, Duel) {
         if (wins) shoot(game, "duel-loading");
         game.receive(RoomType::kMiniGame, msg::kDuelStarts);
         game.receive(RoomType::kMiniGame, msg::kDuelUpdate, msg::kDuelPosition, 440);
+        game.receive(RoomType::kMiniGame, msg::kDuelChat, "Noor Haddad", "Good luck!");
 
         const falling::CourseState& sky = skyOf(game);
         if (wins) {

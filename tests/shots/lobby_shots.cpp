@@ -57,6 +57,11 @@ TEST(LobbyShots, SidePanel) {
     player.hitKey(platform::Key::kEnter);
     player.settle();
     shoot(player, "side-panel");
+    player.type("chat input", "Anyone up for a duel?");
+    player.hitKey(platform::Key::kEnter);
+    shoot(player, "side-panel-line-held");
+    player.advance(4s);
+    player.hitKey(platform::Key::kEnter);
 
     for (int i = 0; i < 12; ++i) world.botInLobby();
     player.doubleTap(player.top<ChatPanel>());
