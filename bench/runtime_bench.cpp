@@ -30,32 +30,57 @@ MEASURE(StillScene) {
     check("still_scene_repaints", repaints, 0);
 }
 
+// A lobby's chat on a screen of its own, which grows a line at a time.
+class GrowingChat {
+public:
+    // `serial` numbers the lines of every chat, so that no line finds its picture already made.
+    explicit GrowingChat(int& serial) : serial_(serial), chat_(addChat(scene_.root())), timer_(scene_.stage()) {}
+
+    void addLine() {
+        chat_.appendHtml(platform::concat("<font color='#FFC53D'><a href='event:card#1'>Mira</a>:</font> this is line ",
+                                          ++serial_, ", and who wants to trade a cap?<br>"));
+        ++lines_;
+        chat_.scrollToEnd();
+        timer_.runFrame();
+    }
+    void growTo(int count) {
+        while (lines_ < count) addLine();
+    }
+    void clear() {
+        chat_.setText("");
+        lines_ = 0;
+    }
+
+private:
+    static TextField& addChat(Node& root) {
+        addScenery(root);
+        return root.add<TextField>(Rect{20, 40, 360, 280}, theme::kBody.paragraphs());
+    }
+
+    int& serial_;
+    Scene scene_;
+    TextField& chat_;
+    FrameTimer timer_;
+    int lines_ = 0;
+};
+
 MEASURE(ChatGrowth) {
     constexpr int kSampled = 60;  // One line alone is too noisy, so those around it are timed too.
-    Scene scene;
-    addScenery(scene.root());
-    auto& chat = scene.root().add<TextField>(Rect{20, 40, 360, 280}, theme::kBody.paragraphs());
-    FrameTimer timer(scene.stage());
-    int lines = 0;
-    int serial = 100'000;  // So that no line finds its picture already made.
-    const auto add_line = [&] {
-        chat.appendHtml(platform::concat("<font color='#FFC53D'><a href='event:card#1'>Mira</a>:</font> this is line ",
-                                         ++serial, ", and who wants to trade a cap?<br>"));
-        ++lines;
-        chat.scrollToEnd();
-        timer.runFrame();
-    };
-    const auto cost_around = [&](int line) {
-        while (lines < line - kSampled / 2) add_line();
-        return timesOf(kSampled, add_line).median();
-    };
+    int serial = 100'000;
+    GrowingChat early(serial), late(serial);
+    late.growTo(10'000 - kSampled / 2);
     // While the picture cache fills, a line also pays for fresh memory, which would flatter the ratio.
-    cost_around(2000);
-    chat.setText("");
-    lines = 0;
+    early.growTo(2000);
+    early.clear();
+    early.growTo(100 - kSampled / 2);
 
-    const double early = cost_around(100);
-    report("chat_growth_ratio", cost_around(10'000) / early, 1.5);
+    // In turns, so that whatever else the machine does weighs on both alike.
+    Times early_times, late_times;
+    for (int i = 0; i < kSampled; ++i) {
+        early_times.samples.push_back(millisecondsOf([&] { early.addLine(); }));
+        late_times.samples.push_back(millisecondsOf([&] { late.addLine(); }));
+    }
+    report("chat_growth_ratio", late_times.median() / early_times.median(), 1.5);
 }
 
 }  // namespace

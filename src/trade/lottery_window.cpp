@@ -71,7 +71,7 @@ LotteryWindow::LotteryWindow(AppRoot& hub) : Window(hub.stage, kLayout), hub_(hu
     tickets_text_ = &body().add<TextField>(kTicketsLabel, theme::kStrong, "Your tickets");
     tickets_ = &body().addAt<TicketsPanel>(kTicketsCorner);
     chance_ = &body().add<TextField>(kChanceRect, theme::kStrong.colored(theme::kSun));
-    body().add<TextField>(kPriceNoteRect, theme::kNote, "You pay with items. Dearer ones buy more tickets.");
+    body().add<TextField>(kPriceNoteRect, theme::kNote, "You pay with items. Their whole value buys the tickets.");
     body().add<Button>(kBuyRect, "Buy tickets", theme::kMint).onTap([this] { chooseItemForLottery(); });
 
     popOpen();

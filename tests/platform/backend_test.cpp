@@ -76,6 +76,20 @@ TEST_F(BackendTest, SignsInAgainOnANewSocketAfterALoss) {
     EXPECT_EQ(client.vault().count("cap"), 2);
 }
 
+TEST_F(BackendTest, DropsAMessageWithAnIntegerOutOfRangeAndKeepsTheSocket) {
+    join(RoomType::kLobby, *this);
+    server.pushFrame(RoomType::kLobby, R"([[CHANNEL,"a","i",4294967296],[CHANNEL,"b","u",-1],[CHANNEL,"c","u",7]])");
+    clock.advance(0s);
+    server.pushFrame(RoomType::kLobby, R"([[CHANNEL,"d","i",-2147483649]])");
+    server.push(RoomType::kLobby, "e");
+    clock.advance(0s);
+
+    EXPECT_TRUE(rooms[RoomType::kLobby].send("still here"));
+    clock.advance(0s);
+    EXPECT_THAT(events, ElementsAre("c", "e"));
+    EXPECT_THAT(server.sent.typesIn(RoomType::kLobby), ElementsAre("still here"));
+}
+
 TEST_F(BackendTest, AnUnansweredRequestFailsOnceAndSparesTheRooms) {
     join(RoomType::kLobby, *this);
     server.hold(Ask::kLoad);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/random_source.h"
+#include "platform/string_tools.h"
 
 namespace quorvale::platform::wire {
 namespace {
@@ -70,9 +71,7 @@ TEST(Wire, RefusesAFrameWithAnythingMalformed) {
                               R"([[1,"a","i"]])",
                               R"([[1,"a","",1]])",
                               R"([[1,"a","x",1]])",
-                              R"([[1,"a","i",2147483648]])",
-                              R"([[1,"a","i",1.5]])",
-                              R"([[1,"a","u",-1]])",
+                              R"([[1,"a","ii",2147483648,"1"]])",
                               R"([[1,"a","d","1"]])",
                               R"([[1,"a","d",1e999]])",
                               R"([[1,"a","b",1]])",
@@ -84,6 +83,17 @@ TEST(Wire, RefusesAFrameWithAnythingMalformed) {
                               R"([{"id":1,"op":"join","type":"city","visible":true,"join_data":{"a":[]}}])",
                               R"([[1,"a",""],null])"}) {
         EXPECT_FALSE(decodeFrame(frame)) << frame;
+    }
+}
+
+TEST(Wire, LeavesOutAMessageWithANumberThatIsNoIntegerOfItsLetter) {
+    for (const char* misfit :
+         {R"([1,"a","i",2147483648])", R"([1,"a","i",-2147483649])", R"([1,"a","u",-1])", R"([1,"a","u",4294967296])",
+          R"([1,"a","i",99999999999999999999])", R"([1,"a","i",1.5])", R"([1,"a","si","x",1e3])"}) {
+        const auto packets = decodeFrame(concat("[", misfit, R"(,[1,"b","i",-2147483648],{"close":1}])"));
+        ASSERT_TRUE(packets) << misfit;
+        ASSERT_EQ(packets->size(), 2) << misfit;
+        EXPECT_EQ(std::get<RoomMessage>(packets->at(0)).message, Message::of("b", INT32_MIN));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "platform/backend/wire.h"
 #include "support/bot.h"
 
@@ -77,6 +79,36 @@ TEST(Gateway, EndsOnlyTheConnectionThatBreaksTheProtocolOrALimit) {
         EXPECT_TRUE(peer.closed) << frame.substr(0, 40);
         EXPECT_THAT(bystander.listRooms(RoomType::kCity), testing::ElementsAre(testing::FieldsAre("dealerCITY", 1)));
     }
+}
+
+TEST(Gateway, DropsAMessageWithAnIntegerOutOfRangeAndServesTheNextOne) {
+    TestServer server;
+    RawPeer peer(server);
+    const server::Login ann = server.addPlayer({.items = {{"blue", 9}}});
+    ASSERT_TRUE(peer.signIn(ann.token));
+    ASSERT_TRUE(peer.ask(2, platform::JoinRequest{"dealer", "Lobby"}));
+    const auto answers = [&peer] {
+        int count = 0;
+        for (const std::string& frame : std::exchange(peer.frames, {})) {
+            const std::vector<wire::Packet> packets = wire::decodeFrame(frame).value();
+            for (const wire::Packet& packet : packets) {
+                const auto* message = std::get_if<wire::RoomMessage>(&packet);
+                count += message && message->message.type == "updLottery";
+            }
+        }
+        return count;
+    };
+    answers();
+
+    for (const char* misfit : {R"([2,"lotteryAdd","si","blue",4294967297])", R"([2,"lotteryAdd","su","blue",-1])",
+                               R"([2,"lotteryAdd","si","blue",-4294967295])"}) {
+        peer.say(std::string("[") + misfit + "]");
+        EXPECT_EQ(answers(), 0) << misfit;
+        peer.say(std::string("[") + misfit + R"(,[2,"lotteryAdd","si","blue",1]])");
+        EXPECT_EQ(answers(), 1) << misfit;
+    }
+    EXPECT_FALSE(peer.closed);
+    EXPECT_EQ(server.count(ann.id, "blue"), 6);
 }
 
 TEST(Gateway, BoundsTheRoomsOfAConnection) {

@@ -76,7 +76,10 @@ public:
 
     template <typename Packet>
     void deliver(const Packet& packet) {
-        backend_.clock_.post(*this, [received = events_.received, frame = wire::frameOf(packet)] { received(frame); });
+        deliverFrame(wire::frameOf(packet));
+    }
+    void deliverFrame(std::string frame) {
+        backend_.clock_.post(*this, [received = events_.received, frame = std::move(frame)] { received(frame); });
     }
 
     void close(wire::Id channel) {
@@ -207,6 +210,11 @@ bool ScriptedBackend::isJoined(RoomType type) const {
 void ScriptedBackend::push(RoomType type, const Message& message) {
     ASSERT_TRUE(isJoined(type)) << "no " << roomTypeWord(type) << " room is joined to take " << message;
     line_->deliver(wire::RoomMessage{*line_->channelOf(type), message});
+}
+
+void ScriptedBackend::pushFrame(RoomType type, std::string_view frame) {
+    ASSERT_TRUE(isJoined(type)) << "no " << roomTypeWord(type) << " room is joined to take " << frame;
+    line_->deliverFrame(platform::replaceAll(frame, "CHANNEL", platform::concat(*line_->channelOf(type))));
 }
 
 void ScriptedBackend::dropRoom(RoomType type) {

@@ -90,6 +90,8 @@ public:
     void push(RoomType type, std::string_view message_type, const Args&... args) {
         push(type, platform::Message::of(message_type, args...));
     }
+    // A frame as it stands, as no honest server writes it, with the room's channel in place of each "CHANNEL".
+    void pushFrame(RoomType type, std::string_view frame);
     void dropRoom(RoomType type);
     void dropSocket();
 

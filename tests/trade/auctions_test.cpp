@@ -173,17 +173,22 @@ TEST(GiftsAuctionsAndLottery, RefusalsAreAnsweredAndMoveNothing) {
 
 TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
     World world;
-    Player& player = world.playerInLobby({.items = {{"cap", 3}}});
+    Player& player = world.playerInLobby({.items = {{"cap", 5}, {"blue", 3}}});
     player.openFeature("Lottery");
     EXPECT_TRUE(player.sees("Ends in 5 days"));
-    player.tap("Buy tickets");
-    player.tap("cap");
-    player.type("Amount", "2");
-    player.tap("Add");
-    player.dismissAlert();
+    const auto buy = [&player](const char* item, const char* amount) {
+        player.tap("Buy tickets");
+        player.tap(item);
+        player.type("Amount", amount);
+        player.tap("Add");
+        return player.dismissAlert();
+    };
+    EXPECT_EQ(buy("cap", "5"), "That is not enough for a ticket: it is worth 50, and a ticket takes items worth 100.");
+    EXPECT_FALSE(player.has("waiting"));
+    EXPECT_EQ(buy("blue", "2"), "You got 5 tickets. Refresh to see your chances.");
     player.tap("reload");
-    EXPECT_TRUE(player.sees("Winning chances 100:100"));
-    EXPECT_EQ(player.count("cap"), 1);
+    EXPECT_TRUE(player.sees("Your tickets(5)") && player.sees("Winning chances 100:100"));
+    EXPECT_EQ(std::pair(player.count("cap"), player.count("blue")), std::pair(5L, 1L));
 
     world.advance(6 * kDay);
     EXPECT_EQ(player.dismissAlert(), "You won this week's lottery!");
@@ -203,9 +208,9 @@ TEST(Lottery, DrawsThreeDifferentPlayersByTheirTicketsEvenIfTheServerWasDown) {
         TestServer server(testSettings(), seed);
         std::vector<PlayerId> heavy;
         for (const int units : {1, 1, 1000000, 1, 1000000, 1000000}) {
-            Bot bot(server, {.items = {{"cap", units}}});
+            Bot bot(server, {.items = {{"blue", units}}});
             bot.enterLobby();
-            bot.send(RoomType::kLobby, msg::kAddToLottery, "cap", units);
+            bot.send(RoomType::kLobby, msg::kAddToLottery, "blue", units);
             if (units > 1) heavy.push_back(bot.id());
         }
         server.stop();
@@ -217,6 +222,31 @@ TEST(Lottery, DrawsThreeDifferentPlayersByTheirTicketsEvenIfTheServerWasDown) {
             winners.push_back(winner.id);
         EXPECT_THAT(winners, testing::UnorderedElementsAreArray(heavy));
     }
+}
+
+TEST(Lottery, TicketsGoByTheWorthOfTheWholeEntry) {
+    TestServer server;
+    Bot ann(server, {.items = {{"cap", 30}, {"blue", 1}, {"violetcap", 1}}});
+    ann.enterLobby();
+    const std::tuple<ItemCode, int, std::string, std::int64_t> entries[] = {
+        {"cap", 5, "That is not enough for a ticket: it is worth 50, and a ticket takes items worth 100.", 0},
+        {"cap", 9, "That is not enough for a ticket: it is worth 90, and a ticket takes items worth 100.", 0},
+        {"blue", 1, "You got 2 tickets. Refresh to see your chances.", 2},
+        {"violetcap", 1, "You got 1 ticket. Refresh to see your chances.", 3},
+        {"cap", 29, "You got 2 tickets. Refresh to see your chances.", 5},
+    };
+    for (const auto& [item, amount, alert, tickets] : entries) {
+        const auto before = server.holdings();
+        ann.received.clear();
+        ann.send(RoomType::kLobby, msg::kAddToLottery, item, amount);
+        EXPECT_TRUE(ann.received.has(msg::kLotteryUpdated)) << item << amount;
+        EXPECT_EQ(ann.received.last(msg::kAlert)->args.at(0), platform::Value(alert));
+        const auto lottery = LotteryRecord::parse(*ann.load(table::kEvents, kLotteryKey));
+        EXPECT_EQ(lottery.tickets.contains(ann.id()) ? lottery.tickets.at(ann.id()) : 0, tickets) << item << amount;
+        EXPECT_EQ(lottery.total_tickets, tickets);
+        if (tickets == 0) EXPECT_EQ(server.holdings(), before) << item << amount;
+    }
+    EXPECT_EQ(ann.count("cap"), 1);
 }
 
 TEST(LotteryWindow, WordsTheRecord) {

@@ -50,7 +50,8 @@ struct Close {
 
 using Packet = std::variant<RoomMessage, Close, Request, Answer>;
 
-// Nothing if any of the frame is malformed.
+// Nothing if any of the frame is malformed. A message with a number that is no 32-bit integer where one is due is
+// left out: it is dropped, and the rest of the frame stands.
 std::optional<std::vector<Packet>> decodeFrame(std::string_view frame);
 
 // All of a message's packet that doesn't depend on who receives it.

@@ -4,6 +4,7 @@
 
 #include "platform/backend/wire.h"
 #include "platform/backend/wire_words.h"
+#include "platform/log.h"
 
 namespace quorvale::platform::wire {
 namespace {
@@ -78,18 +79,33 @@ std::size_t positionOf(const Words& words, const std::optional<std::string>& wor
     return std::ranges::find(words, word.value_or("")) - words.begin();
 }
 
-std::optional<Packet> readMessage(const Json& json) {
+// A number that is due as a 32-bit integer but is none: the packet is sound, but its message doesn't fit.
+bool isUnfitNumber(char letter, const Json& json) {
+    return (letter == 'i' || letter == 'u') && json.is_number();
+}
+
+// False if the packet is malformed. A message that doesn't fit its letters is dropped here, and the frame goes on.
+bool readMessage(const Json& json, std::vector<Packet>& packets) {
     RoomMessage packet;
     std::string letters;
     if (json.size() < kFirstArgument || !read(json[0], packet.channel) || !read(json[1], packet.message.type) ||
         !read(json[2], letters) || json.size() != kFirstArgument + letters.size()) {
-        return std::nullopt;
+        return false;
     }
+    bool fits = true;
     packet.message.args.resize(letters.size());
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        if (!readAs(letters[i], json[kFirstArgument + i], packet.message.args[i])) return std::nullopt;
+        const Json& argument = json[kFirstArgument + i];
+        if (readAs(letters[i], argument, packet.message.args[i])) continue;
+        if (!isUnfitNumber(letters[i], argument)) return false;
+        fits = false;
     }
-    return packet;
+    if (fits) {
+        packets.push_back(std::move(packet));
+    } else {
+        logDetail("dropped \"", packet.message.type, "\": a number where a 32-bit integer is due");
+    }
+    return true;
 }
 
 std::optional<Packet> readRequest(Id id, const Json& json) {
@@ -109,8 +125,7 @@ std::optional<Packet> readAnswer(Id id, Json& json) {
     return Answer{id, Error{*text, static_cast<Error::Kind>(kind)}};
 }
 
-std::optional<Packet> readPacket(Json& json) {
-    if (json.is_array()) return readMessage(json);
+std::optional<Packet> readObjectPacket(Json& json) {
     Id id = 0;
     if (read(field(json, "close"), id)) return Close{id};
     if (!read(field(json, "id"), id)) return std::nullopt;
@@ -124,7 +139,11 @@ std::optional<std::vector<Packet>> decodeFrame(std::string_view frame) {
     if (!json || !json->is_array()) return std::nullopt;
     std::vector<Packet> packets;
     for (Json& element : *json) {
-        std::optional<Packet> packet = readPacket(element);
+        if (element.is_array()) {
+            if (!readMessage(element, packets)) return std::nullopt;
+            continue;
+        }
+        std::optional<Packet> packet = readObjectPacket(element);
         if (!packet) return std::nullopt;
         packets.push_back(std::move(*packet));
     }

@@ -63,8 +63,14 @@ void Lottery::add(Member& member, const ItemCode& item, std::int32_t amount) {
         if (isBlackListed(item)) throw Refusal{refusal::kBlackListed};
         realm_.ledger.move(Account::of(member.player()), pot(), item, amount);
 
+        // Tickets go by what the whole entry is worth, rounded down.
         const std::int64_t ticket_value = realm_.data("lottery").at("ticket_value");
-        tickets = amount * std::max<std::int64_t>(findItem(item)->value / ticket_value, 1);
+        const std::int64_t worth = std::int64_t{amount} * findItem(item)->value;
+        tickets = worth / ticket_value;
+        if (tickets < 1) {
+            throw Refusal{concat("That is not enough for a ticket: it is worth ", worth,
+                                 ", and a ticket takes items worth ", ticket_value, ".")};
+        }
         week->record.tickets[member.player()] += tickets;
         week->record.total_tickets = week->record.total_tickets.value_or(0) + tickets;
         if (week->record.total_tickets > INT32_MAX) throw Refusal{"The lottery doesn't have that many tickets left."};

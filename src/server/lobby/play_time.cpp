@@ -12,10 +12,6 @@ constexpr std::string_view kSecondsTable = "play_time";
 constexpr std::string_view kWeekTable = "play_time_week";
 constexpr std::string_view kWeekEndKey = "ends";
 
-struct Stay {
-    std::int64_t counted_until = 0;
-};
-
 std::int64_t numberAt(const Store& store, std::string_view table, std::string_view key) {
     return store.get(table, key).value_or(0).get<std::int64_t>();
 }
@@ -24,14 +20,17 @@ std::int64_t numberAt(const Store& store, std::string_view table, std::string_vi
 
 PlayTime::PlayTime(Realm& realm) : realm_(realm) {
     realm.lobby.joined.connect(*this, [this](Member& member) {
-        member.state<Stay>().counted_until = realm_.clock.unixTime();
+        counted_until_.try_emplace(member.player(), realm_.clock.unixTime());
         turnWeek();
     });
     realm.lobby.left.connect(*this, [this](Member& member) {
-        // What it stayed beyond the week's end goes into the next one.
-        count(member, numberAt(realm_.store, kWeekTable, kWeekEndKey));
+        const PlayerId player = member.player();
+        if (!realm_.lobby.membersOf(player).empty()) return;
+        // What they stayed beyond the week's end goes into the next one.
+        count(player, numberAt(realm_.store, kWeekTable, kWeekEndKey));
         turnWeek();
-        count(member, realm_.clock.unixTime());
+        count(player, realm_.clock.unixTime());
+        counted_until_.erase(player);
     });
 }
 
@@ -45,20 +44,19 @@ std::int64_t PlayTime::secondsOf(const PlayerId& player) const {
     return numberAt(realm_.store, kSecondsTable, player);
 }
 
-void PlayTime::count(Member& member, std::int64_t until) {
-    std::int64_t& counted_until = member.state<Stay>().counted_until;
+void PlayTime::count(const PlayerId& player, std::int64_t until) {
+    const auto stay = counted_until_.find(player);
+    if (stay == counted_until_.end()) return;
+    std::int64_t& counted_until = stay->second;
     const std::int64_t seconds = std::min(until, realm_.clock.unixTime()) - counted_until;
     if (seconds <= 0) return;
-    const PlayerId& player = member.player();
     if (realm_.transact([&] { realm_.store.put(kSecondsTable, player, secondsOf(player) + seconds); })) {
         counted_until += seconds;
     }
 }
 
 void PlayTime::countAll(std::int64_t until) {
-    for (Room* room : realm_.lobby.all()) {
-        for (Member* member : room->members()) count(*member, until);
-    }
+    for (const auto& [player, counted_until] : counted_until_) count(player, until);
 }
 
 void PlayTime::turnWeek() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "server/realm.h"
 
 namespace quorvale::server {
 
-// How long each player has been in lobbies this week. The first to come by after a week's end sets off its rewards.
+// How long each player has been in lobbies this week, one second a second however many lobbies they sit in. The
+// first to come by after a week's end sets off its rewards.
 class PlayTime : public platform::Owner {
 public:
     explicit PlayTime(Realm& realm);
@@ -16,12 +18,14 @@ public:
     std::int64_t secondsOf(const PlayerId& player) const;
 
 private:
-    void count(Member& member, std::int64_t until);
+    void count(const PlayerId& player, std::int64_t until);
     void countAll(std::int64_t until);
     void turnWeek();
     void payRewards();
 
     Realm& realm_;
+    // Each player in a lobby, however many lobby rooms and connections they are in, and how far their time is counted.
+    std::map<PlayerId, std::int64_t> counted_until_;
 };
 
 }  // namespace quorvale::server

@@ -5,6 +5,7 @@
 #include "lobby/community/player_card.h"
 #include "lobby/community/search_window.h"
 #include "platform/json.h"
+#include "server/lobby/play_time.h"
 #include "server/minigame/highscores.h"
 #include "server/trade_log.h"
 #include "support/guild_setup.h"
@@ -168,6 +169,31 @@ TEST(Leaderboard, AWeeksTimeIsRewardedOnceAndStartsOver) {
     const auto rewards = ConfigRecord::parse(world.realm().data("config")).leaderboard_rewards;
     EXPECT_EQ(ann.count(rewards[0].item), rewards[0].amount);
     EXPECT_EQ(bea.count(rewards[1].item), rewards[1].amount);
+}
+
+TEST(Leaderboard, TimeRunsOnceForAPlayerInManyLobbiesOrOnManyConnections) {
+    TestServer server;
+    Bot honest(server);
+    honest.enterLobby();
+    Bot cheat(server);
+    for (const char* lobby : {"quorvale", "dashlingner", "ebola", "dealer", "exchange"})
+        ASSERT_TRUE(cheat.join(kLobby, lobby));
+    Bot second = Bot::signedInAs(server, cheat.login());
+    ASSERT_TRUE(second.join(kLobby, "quorvale"));
+    Bot switcher(server);
+    for (const char* lobby : {"ebola", "dealer"}) ASSERT_TRUE(switcher.join(kLobby, lobby));
+    const auto seconds = [&server](const Bot& bot) {
+        server.realm().rule<server::PlayTime>().catchUp();
+        return server.realm().rule<server::PlayTime>().secondsOf(bot.id());
+    };
+
+    server.clock().advance(100s);
+    switcher.leave(kLobby);
+    second.dropConnection();
+    server.clock().advance(100s);
+    switcher.dropConnection();
+    server.clock().advance(100s);
+    EXPECT_EQ(std::tuple(seconds(honest), seconds(cheat), seconds(switcher)), std::tuple(300, 300, 200));
 }
 
 TEST(Ranks, AreBoughtInOrderAndGiveABadgeButNoRole) {
