@@ -28,6 +28,17 @@ EventRecord eventOf(World& world) {
     return world.realm().rule<server::CodeEvents>().record();
 }
 
+// The answer to a counted try, or nothing.
+std::optional<platform::Message> answerTo(Bot& player, const char* code) {
+    player.received.clear();
+    tryAndClaim(player, code);
+    return player.received.last("eventAnswer");
+}
+
+platform::Message refused(const char* reason) {
+    return platform::Message::of("eventAnswer", "refused", reason);
+}
+
 TEST(CodeEvents, AClaimNeedsTheCodeACountedTryAndPaysOnce) {
     World world;
     Bot& ann = world.botInLobby();
@@ -90,6 +101,42 @@ TEST(CodeEvents, TheNextEventReturnsWhatWasNotWonAndKeepsTheShopsStock) {
     EXPECT_EQ(eventOf(world).limited_offer_left, 12);
     tryAndClaim(ann, "pear");
     EXPECT_EQ(ann.count("dragon"), 1);
+}
+
+TEST(CodeEvents, EachTryIsJudgedByThePlaces) {
+    World world;  // Its first event's answer is "apple".
+    Bot& ann = world.botInLobby();
+    Bot& bea = world.botInLobby();
+    Bot& cid = world.botInLobby();
+    Bot& dan = world.botInLobby();
+    const platform::Message won = platform::Message::of("eventAnswer", "won", "");
+    const struct {
+        Bot& player;
+        const char* code;
+        platform::Message answer;
+    } tries[] = {
+        {ann, "plum", refused("Wrong Code.")},
+        {ann, "APPLE", won},
+        {ann, "apple", refused("Wrong Code.")},  // A winner already.
+        {bea, "apple", won},
+        {cid, "apple", won},
+        {dan, "plum", refused("Code Already Taken By 3 People.")},
+        {dan, "apple", refused("Code Already Taken By 3 People.")},
+    };
+    for (const auto& each : tries) {
+        EXPECT_EQ(answerTo(each.player, each.code), each.answer) << each.player.id() << ' ' << each.code;
+    }
+    EXPECT_EQ(ann.count("wizard"), 1);
+
+    world.botInLobby({.role = Role::kAdmin}).send(kLobby, "deleteEvent", "deleteWinner", "1st");
+    EXPECT_EQ(answerTo(ann, "apple"), refused("Wrong Code."));
+    EXPECT_EQ(answerTo(dan, "apple"), won);
+    EXPECT_EQ(eventOf(world).winners[0].id, dan.id());
+
+    // A claim that no counted try came before.
+    bea.received.clear();
+    claim(bea, "apple");
+    EXPECT_EQ(bea.received.last("eventAnswer"), refused("Max Times Reached, Try Again Later"));
 }
 
 }  // namespace
