@@ -9,6 +9,8 @@
 namespace quorvale::test {
 namespace {
 
+using platform::Json;
+
 constexpr RoomType kLobby = RoomType::kLobby;
 
 void make(Bot& maker, const char* items, const char* amount) {
@@ -137,6 +139,46 @@ TEST(CodeEvents, EachTryIsJudgedByThePlaces) {
     bea.received.clear();
     claim(bea, "apple");
     EXPECT_EQ(bea.received.last("eventAnswer"), refused("Max Times Reached, Try Again Later"));
+}
+
+TEST(CodeEvents, NoGameButTheMakersReadsTheAnswerOfAnEventThatRunsOn) {
+    World world;
+    Bot& maker = world.botInLobby({.role = Role::kEventer, .items = {{"cap", 3}}});
+    Bot& ann = world.botInLobby();
+    make(maker, "cap", "1");
+    tryAndClaim(ann, "pear");
+    // The world holds the event as it always has, hashes and all, and keeps it when the server is replaced.
+    const double pear = eventCodeHash("pear");
+    const Json stored = world.realm().store.get("NaNQuorvaleNaNs", "Winner").value();
+    ASSERT_EQ(stored.at("LastCode"), pear);
+    ASSERT_EQ(stored.at("LastCodeEntred"), pear);
+    world.restart();
+
+    Bot& forger = world.botInLobby();
+    for (Bot* reader : {&maker, &ann, &forger}) {
+        reader->enterLobby();
+        const auto loaded = reader->load("NaNQuorvaleNaNs", "Winner");
+        ASSERT_TRUE(loaded);
+        const Json& shown = *loaded;
+        EXPECT_EQ(shown.contains("LastCode"), reader == &maker);
+        for (const char* entered : {"LastCodeEntred", "LastCodeEntred2", "LastCodeEntred3"}) {
+            EXPECT_FALSE(shown.contains(entered)) << entered;
+        }
+        EXPECT_EQ(shown.at("Fbuid"), ann.id());
+        EXPECT_EQ(shown.at("MakerLink"), maker.id());
+        EXPECT_EQ(shown.at("MakerItem"), "cap");
+    }
+    EXPECT_EQ((*maker.load("NaNQuorvaleNaNs", "Winner")).at("LastCode"), pear);
+
+    // What a forger can send without the answer wins nothing; the answer still does.
+    for (const double guess : {0.0, eventCodeHash("myid")}) {
+        forger.send(kLobby, "inputWinner", ".-.");
+        forger.received.clear();
+        forger.send(kLobby, "inputWinner", "eventWinner", "link", guess);
+        EXPECT_EQ(forger.received.last("eventAnswer"), refused("Wrong Code."));
+    }
+    EXPECT_EQ(answerTo(forger, "Pear"), platform::Message::of("eventAnswer", "won", ""));
+    EXPECT_EQ(forger.count("cap"), 1);
 }
 
 }  // namespace

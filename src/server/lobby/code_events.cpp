@@ -47,6 +47,14 @@ Bundle prizesOf(const EventRecord& event, std::int64_t places = 1) {
     return prizes;
 }
 
+// The answer's hash gives the answer away, and so does each winner's, which is the same: they stay here, where every
+// code is judged. The maker, who typed the answer, may read its hash.
+EventRecord shownTo(EventRecord event, const PlayerId& reader) {
+    if (event.maker_id.empty() || event.maker_id != reader) event.last_code.reset();
+    for (EventRecord::Winner& winner : event.winners) winner.entered_code.reset();
+    return event;
+}
+
 std::string describe(const Bundle& prizes) {
     std::vector<std::string> pieces;
     for (const auto& [item, count] : prizes.items) {
@@ -71,6 +79,9 @@ void setPrize(EventRecord& event, std::string_view items, std::string_view amoun
 }  // namespace
 
 CodeEvents::CodeEvents(Realm& realm) : realm_(realm) {
+    realm.tables.publish(table::kEvents, table::kEventKey, [this](const PlayerId& reader, const std::string&) {
+        return std::make_optional(shownTo(record(), reader).toJson());
+    });
     Router<Member&>& routes = realm.lobby.routes;
     routes.on(msg::kMakeEvent, *this, &CodeEvents::make);
     routes.envelope(msg::kEventEntry).on(msg::kCountTry, *this, &CodeEvents::countTry);

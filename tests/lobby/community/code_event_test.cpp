@@ -58,6 +58,15 @@ TEST(CodeEvent, ThreeOfFourPlayersWinAndStaffFreeAPlace) {
     EXPECT_EQ(late.count("cap"), 2);
     EXPECT_EQ(maker.hub.records.event_record->winners[1].link, late.record().first_name);
     EXPECT_EQ(maker.count("cap"), 0);
+
+    // Only the maker's game knows the answer, and no game what the winners typed.
+    EXPECT_EQ(maker.hub.records.event_record->last_code, eventCodeHash("pear"));
+    for (const Player* game : {&maker, &late}) {
+        const EventRecord& event = *game->hub.records.event_record;
+        EXPECT_TRUE(
+            std::ranges::none_of(event.winners, [](const auto& winner) { return winner.entered_code.has_value(); }));
+    }
+    EXPECT_FALSE(late.hub.records.event_record->last_code);
 }
 
 TEST(EventCodePanel, CountsTriesAndRefusesFromTheFifthOn) {
