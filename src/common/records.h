@@ -80,12 +80,13 @@ struct ConfigRecord {
 
 struct EventRecord {
     struct Winner {
-        std::optional<PlayerId> id;       // Nothing while the place is free.
-        std::optional<std::string> link;  // HTML.
-        std::optional<double> entered_code;
+        std::optional<PlayerId> id;          // Nothing while the place is free.
+        std::optional<std::string> link;     // HTML.
+        std::optional<double> entered_code;  // Only the server's copy has it.
     };
 
-    std::optional<double> last_code;  // The answer's hash; nothing before the first event.
+    // The answer's hash; nothing before the first event. Of the games, only the maker's reads it.
+    std::optional<double> last_code;
     std::optional<std::string> maker_name;
     PlayerId maker_id;
     std::optional<ItemCode> item;

@@ -11,5 +11,6 @@ inline constexpr char kBlackListed[] = "Black Listed!";
 inline constexpr char kNotForSale[] = "That is not for sale.";
 inline constexpr char kAuctionEnded[] = "This auction has ended.";
 inline constexpr char kWrongCode[] = "Wrong Code.";
+inline constexpr char kNoTriesLeft[] = "Max Times Reached, Try Again Later";
 
 }  // namespace quorvale::refusal

@@ -28,7 +28,6 @@ SharedRecords::SharedRecords(Realm& realm) : realm_(realm), config_(ConfigRecord
     });
 
     publishStored(table::kPlayers, table::kAllPlayersKey, PlayersAllRecord().toJson());
-    publishStored(table::kEvents, table::kEventKey, EventRecord().toJson());
     publishStored(table::kEvents, table::kOpenedTimesKey, Json::object());
 }
 

@@ -6,7 +6,7 @@
 namespace quorvale::server {
 
 // Publishes the records that every game loads: the players with their name index, the configuration, and the stored
-// "all" and event records, which are blank until a rule writes them.
+// "all" record, which is blank until a rule writes it. The code events publish their own.
 class SharedRecords {
 public:
     explicit SharedRecords(Realm& realm);

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "common/event_tries.h"
-#include "common/tables.h"
-#include "platform/json.h"
+#include "platform/string_tools.h"
 #include "shell/shell.h"
 
 namespace quorvale {
@@ -15,15 +14,6 @@ void Records::refreshRecords() {
 
 void Records::refreshVault(platform::Callback<> done) {
     hub_.shell().record_loader.refreshVault(std::move(done));
-}
-
-void Records::loadEventAfresh(const platform::Owner& owner, platform::Reply<EventRecord> reply) {
-    hub_.shell().sign_in.authenticate(owner, [&owner, reply = std::move(reply)](const auto& client) {
-        if (!client) return reply(client.error());
-        client->load(table::kEvents, table::kEventKey, owner, [reply](const platform::Result<platform::Json>& record) {
-            record ? reply(EventRecord::parse(*record)) : reply(record.error());
-        });
-    });
 }
 
 const platform::Vault& Records::vault() const {

@@ -23,9 +23,6 @@ public:
     // Only the vault; `done` runs afterwards, also if that failed.
     void refreshVault(platform::Callback<> done = {});
 
-    // Signs in once more and reads the event record, without applying it.
-    void loadEventAfresh(const platform::Owner& owner, platform::Reply<EventRecord> reply);
-
     // Of the second client, as last refreshed.
     const platform::Vault& vault() const;
     bool hasItem(std::string_view code) const { return vault().has(code); }

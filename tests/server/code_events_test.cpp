@@ -9,6 +9,8 @@
 namespace quorvale::test {
 namespace {
 
+using platform::Json;
+
 constexpr RoomType kLobby = RoomType::kLobby;
 
 void make(Bot& maker, const char* items, const char* amount) {
@@ -26,6 +28,17 @@ void tryAndClaim(Bot& player, const char* code) {
 
 EventRecord eventOf(World& world) {
     return world.realm().rule<server::CodeEvents>().record();
+}
+
+// The answer to a counted try, or nothing.
+std::optional<platform::Message> answerTo(Bot& player, const char* code) {
+    player.received.clear();
+    tryAndClaim(player, code);
+    return player.received.last("eventAnswer");
+}
+
+platform::Message refused(const char* reason) {
+    return platform::Message::of("eventAnswer", "refused", reason);
 }
 
 TEST(CodeEvents, AClaimNeedsTheCodeACountedTryAndPaysOnce) {
@@ -90,6 +103,82 @@ TEST(CodeEvents, TheNextEventReturnsWhatWasNotWonAndKeepsTheShopsStock) {
     EXPECT_EQ(eventOf(world).limited_offer_left, 12);
     tryAndClaim(ann, "pear");
     EXPECT_EQ(ann.count("dragon"), 1);
+}
+
+TEST(CodeEvents, EachTryIsJudgedByThePlaces) {
+    World world;  // Its first event's answer is "apple".
+    Bot& ann = world.botInLobby();
+    Bot& bea = world.botInLobby();
+    Bot& cid = world.botInLobby();
+    Bot& dan = world.botInLobby();
+    const platform::Message won = platform::Message::of("eventAnswer", "won", "");
+    const struct {
+        Bot& player;
+        const char* code;
+        platform::Message answer;
+    } tries[] = {
+        {ann, "plum", refused("Wrong Code.")},
+        {ann, "APPLE", won},
+        {ann, "apple", refused("Wrong Code.")},  // A winner already.
+        {bea, "apple", won},
+        {cid, "apple", won},
+        {dan, "plum", refused("Code Already Taken By 3 People.")},
+        {dan, "apple", refused("Code Already Taken By 3 People.")},
+    };
+    for (const auto& each : tries) {
+        EXPECT_EQ(answerTo(each.player, each.code), each.answer) << each.player.id() << ' ' << each.code;
+    }
+    EXPECT_EQ(ann.count("wizard"), 1);
+
+    world.botInLobby({.role = Role::kAdmin}).send(kLobby, "deleteEvent", "deleteWinner", "1st");
+    EXPECT_EQ(answerTo(ann, "apple"), refused("Wrong Code."));
+    EXPECT_EQ(answerTo(dan, "apple"), won);
+    EXPECT_EQ(eventOf(world).winners[0].id, dan.id());
+
+    // A claim that no counted try came before.
+    bea.received.clear();
+    claim(bea, "apple");
+    EXPECT_EQ(bea.received.last("eventAnswer"), refused("Max Times Reached, Try Again Later"));
+}
+
+TEST(CodeEvents, NoGameButTheMakersReadsTheAnswerOfAnEventThatRunsOn) {
+    World world;
+    Bot& maker = world.botInLobby({.role = Role::kEventer, .items = {{"cap", 3}}});
+    Bot& ann = world.botInLobby();
+    make(maker, "cap", "1");
+    tryAndClaim(ann, "pear");
+    // The world holds the event as it always has, hashes and all, and keeps it when the server is replaced.
+    const double pear = eventCodeHash("pear");
+    const Json stored = world.realm().store.get("NaNQuorvaleNaNs", "Winner").value();
+    ASSERT_EQ(stored.at("LastCode"), pear);
+    ASSERT_EQ(stored.at("LastCodeEntred"), pear);
+    world.restart();
+
+    Bot& forger = world.botInLobby();
+    for (Bot* reader : {&maker, &ann, &forger}) {
+        reader->enterLobby();
+        const auto loaded = reader->load("NaNQuorvaleNaNs", "Winner");
+        ASSERT_TRUE(loaded);
+        const Json& shown = *loaded;
+        EXPECT_EQ(shown.contains("LastCode"), reader == &maker);
+        for (const char* entered : {"LastCodeEntred", "LastCodeEntred2", "LastCodeEntred3"}) {
+            EXPECT_FALSE(shown.contains(entered)) << entered;
+        }
+        EXPECT_EQ(shown.at("Fbuid"), ann.id());
+        EXPECT_EQ(shown.at("MakerLink"), maker.id());
+        EXPECT_EQ(shown.at("MakerItem"), "cap");
+    }
+    EXPECT_EQ((*maker.load("NaNQuorvaleNaNs", "Winner")).at("LastCode"), pear);
+
+    // What a forger can send without the answer wins nothing; the answer still does.
+    for (const double guess : {0.0, eventCodeHash("myid")}) {
+        forger.send(kLobby, "inputWinner", ".-.");
+        forger.received.clear();
+        forger.send(kLobby, "inputWinner", "eventWinner", "link", guess);
+        EXPECT_EQ(forger.received.last("eventAnswer"), refused("Wrong Code."));
+    }
+    EXPECT_EQ(answerTo(forger, "Pear"), platform::Message::of("eventAnswer", "won", ""));
+    EXPECT_EQ(forger.count("cap"), 1);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace quorvale::msg {
 // Game to lobby.
 inline constexpr Word kEventEntry = "inputWinner";  // An envelope for the next two.
 inline constexpr Word kCountTry = ".-.";
-inline constexpr Word kClaimPlace = "eventWinner";      // (link, hash number)
+inline constexpr Word kClaimPlace = "eventWinner";      // (link, hash number of the typed code)
 inline constexpr Word kLinkHint = "Your profile link";  // Sent as the link by a player who typed none.
 inline constexpr Word kEditEvent = "deleteEvent";       // An envelope for the next; staff only.
 inline constexpr Word kDeleteWinner = "deleteWinner";   // (one of kPlaces)
@@ -21,6 +21,9 @@ inline constexpr Word kReportAchievement = "achievement_data";  // (Achievement:
 inline constexpr Word kOpenInvitation = "openInviteLink";
 
 // Lobby to game.
+inline constexpr Word kEventAnswer = "eventAnswer";  // (kEventWon or kEventRefused, reason): to a kClaimPlace
+inline constexpr Word kEventWon = "won";
+inline constexpr Word kEventRefused = "refused";
 inline constexpr Word kPollChanged = "polls";                 // (html, or "")
 inline constexpr Word kInvitationOpened = "invite_open";      // (friends int, reward code, reset date)
 inline constexpr Word kInvitationCounted = "invite_success";  // (html)

@@ -1,7 +1,5 @@
 #include "lobby/community/event_board.h"
 
-#include <algorithm>
-
 #include "common/messages/events.h"
 #include "common/widgets/icons.h"
 #include "common/widgets/layout.h"
@@ -54,10 +52,6 @@ EventBoard::EventBoard(AppRoot& hub) : Node(hub.stage), hub_(hub) {
     records.refresh_started.connect(*this, [this] {
         for (EventPlaque* plaque : plaques_) plaque->deleteButton().hide();
     });
-}
-
-bool EventBoard::showsAllWinners() const {
-    return std::ranges::all_of(plaques_, &EventPlaque::showsWinner);
 }
 
 void EventBoard::addMaker() {

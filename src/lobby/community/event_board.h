@@ -14,8 +14,6 @@ class EventBoard : public Node {
 public:
     explicit EventBoard(AppRoot& hub);
 
-    bool showsAllWinners() const;
-
 private:
     struct Prize {
         ItemIcon* icon = nullptr;

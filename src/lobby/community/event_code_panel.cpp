@@ -5,7 +5,7 @@
 #include "common/messages/events.h"
 #include "common/refusals.h"
 #include "common/widgets/icons.h"
-#include "lobby/community/event_verdict.h"
+#include "lobby/community/event_board.h"
 
 namespace quorvale {
 namespace {
@@ -31,10 +31,9 @@ constexpr Duration kMarkPopTime = 500ms;
 
 }  // namespace
 
-EventCodePanel::EventCodePanel(AppRoot& hub, const EventBoard& board)
+EventCodePanel::EventCodePanel(AppRoot& hub)
     : Node(hub.stage),
       hub_(hub),
-      board_(board),
       heading_(addEventFrame(*this, kFrameRect, "Know the code?")),
       error_line_(add<TextField>(kErrorRect, theme::kNote.bolded().colored(Color::rgb(0xFF9D94)).block())),
       code_(addField(*this, kCodeRect, "Event code")),
@@ -53,6 +52,7 @@ EventCodePanel::EventCodePanel(AppRoot& hub, const EventBoard& board)
     submit_button_.onTap([this] { code_touched_ ? onSubmitTap() : code_.focus(); });
     try_again_button_.onTap([this] { onTryAgainTap(); }).hide();
     hub.records.tries_changed.connect(*this, [this] { tries_.setText(hub_.records.triesText()); });
+    hub.lobby_routes.on(msg::kEventAnswer, *this, &EventCodePanel::showAnswer);
     showErrorLine(false);
 }
 
@@ -68,7 +68,7 @@ void EventCodePanel::onSubmitTap() {
         startTry();
     } else {
         makeReady();
-        showFailure("Max Times Reached, Try Again Later");
+        showFailure(refusal::kNoTriesLeft);
     }
 }
 
@@ -88,25 +88,20 @@ bool EventCodePanel::countTry() {
     return true;
 }
 
+// The server judges the code, which it alone knows.
 void EventCodePanel::startTry() {
-    showChecking();
-    showErrorLine(false);
-    hub_.records.loadEventAfresh(*this, [this](const platform::Result<EventRecord>& event) {
-        event ? check(*event) : showFailure(event.error().text);
-        hub_.loadingOverlay().hide();
-    });
-}
-
-void EventCodePanel::check(const EventRecord& event) {
     const PlayerId& own_id = hub_.identity.player_id;
     const double hash = eventCodeHash(code_.text() == own_id ? kOwnIdAnswer : code_.text());
-    const EventVerdict verdict = judgeEventCode(event, hash, own_id, board_.showsAllWinners());
-    if (verdict != EventVerdict::kClaim) {
-        return showFailure(verdict == EventVerdict::kTaken ? "Code Already Taken By 3 People." : refusal::kWrongCode);
-    }
+    const std::string_view link = link_touched_ ? link_.text() : msg::kLinkHint;
+    if (!hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link, hash)) return;
+    showChecking();
+    showErrorLine(false);
+}
+
+void EventCodePanel::showAnswer(const std::string& verdict, const std::string& reason) {
+    hub_.loadingOverlay().hide();
+    if (verdict != msg::kEventWon) return showFailure(reason);
     showOutcome(Outcome::kWon);
-    hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link_touched_ ? link_.text() : msg::kLinkHint,
-                                   hash);
     after(kWonTime, [this] { makeReady(); });
 }
 

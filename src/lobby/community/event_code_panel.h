@@ -1,16 +1,17 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/widgets/field.h"
-#include "lobby/community/event_board.h"
+#include "shell/app_root.h"
 
 namespace quorvale {
 
 // Where a player tries the code of the running event.
 class EventCodePanel : public Node {
 public:
-    EventCodePanel(AppRoot& hub, const EventBoard& board);
+    explicit EventCodePanel(AppRoot& hub);
 
 private:
     enum class Outcome { kOpen, kWon, kFailed };
@@ -20,7 +21,7 @@ private:
     // False if none is left.
     bool countTry();
     void startTry();
-    void check(const EventRecord& event);
+    void showAnswer(const std::string& verdict, const std::string& reason);
 
     void showChecking();
     void showFailure(std::string_view reason);
@@ -29,7 +30,6 @@ private:
     void makeReady();
 
     AppRoot& hub_;
-    const EventBoard& board_;
     TextField& heading_;
     TextField& error_line_;
     InputField& code_;

@@ -15,8 +15,8 @@ namespace {
 // Each start-up begins with a blank board and panel.
 void layOutEvent(AppRoot& hub) {
     hub.layers.board.removeChildren();
-    auto& board = hub.layers.board.add<EventBoard>(hub);
-    hub.layers.board.add<EventCodePanel>(hub, board);
+    hub.layers.board.add<EventBoard>(hub);
+    hub.layers.board.add<EventCodePanel>(hub);
 }
 
 }  // namespace

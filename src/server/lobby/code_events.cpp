@@ -47,6 +47,14 @@ Bundle prizesOf(const EventRecord& event, std::int64_t places = 1) {
     return prizes;
 }
 
+// The answer's hash gives the answer away, and so does each winner's, which is the same: they stay here, where every
+// code is judged. The maker, who typed the answer, may read its hash.
+EventRecord shownTo(EventRecord event, const PlayerId& reader) {
+    if (event.maker_id.empty() || event.maker_id != reader) event.last_code.reset();
+    for (EventRecord::Winner& winner : event.winners) winner.entered_code.reset();
+    return event;
+}
+
 std::string describe(const Bundle& prizes) {
     std::vector<std::string> pieces;
     for (const auto& [item, count] : prizes.items) {
@@ -71,6 +79,9 @@ void setPrize(EventRecord& event, std::string_view items, std::string_view amoun
 }  // namespace
 
 CodeEvents::CodeEvents(Realm& realm) : realm_(realm) {
+    realm.tables.publish(table::kEvents, table::kEventKey, [this](const PlayerId& reader, const std::string&) {
+        return std::make_optional(shownTo(record(), reader).toJson());
+    });
     Router<Member&>& routes = realm.lobby.routes;
     routes.on(msg::kMakeEvent, *this, &CodeEvents::make);
     routes.envelope(msg::kEventEntry).on(msg::kCountTry, *this, &CodeEvents::countTry);
@@ -124,20 +135,24 @@ void CodeEvents::countTry(Member& member) {
     if (counted) ++member.state<OpenTries>().count;
 }
 
+// Every try of an honest game ends here, answered on its panel.
 void CodeEvents::claim(Member& member, const std::string& link, double hash) {
     const PlayerId& player = member.player();
+    const auto refuse = [&member](std::string_view reason) {
+        member.send(msg::kEventAnswer, msg::kEventRefused, reason);
+    };
     if (!triesAreUnlimited()) {
         std::int64_t& open_tries = member.state<OpenTries>().count;
-        if (open_tries == 0) return member.send(msg::kAlert, "Max Times Reached, Try Again Later");
+        if (open_tries == 0) return refuse(refusal::kNoTriesLeft);
         --open_tries;
     }
     EventRecord event = record();
     const Bundle prize = prizesOf(event);
     const auto won = realm_.transact([&] {
-        if (event.last_code != hash) throw Refusal{refusal::kWrongCode};
-        if (realm_.store.has(kPaidTable, player)) throw Refusal{"You have already won this event."};
         const auto place = std::ranges::find_if(event.winners, [](const auto& winner) { return !winner.id; });
         if (place == event.winners.end()) throw Refusal{"Code Already Taken By 3 People."};
+        // One who has won this event, and perhaps been deleted since, hears what a wrong code hears.
+        if (event.last_code != hash || realm_.store.has(kPaidTable, player)) throw Refusal{refusal::kWrongCode};
         if (realm_.ledger.items(prizePool()).empty()) throw Refusal{"The prizes of this event have run out."};
         const bool has_link = !link.empty() && link != msg::kLinkHint;
         *place = {player, has_link ? shown(link) : realm_.players.find(player)->first_name.value_or(""), hash};
@@ -145,7 +160,8 @@ void CodeEvents::claim(Member& member, const std::string& link, double hash) {
         realm_.store.put(kPaidTable, player, Json::object());
         save(event);
     });
-    if (!won) return member.send(msg::kAlert, won.error().text);
+    if (!won) return refuse(won.error().text);
+    member.send(msg::kEventAnswer, msg::kEventWon, "");
     member.send(msg::kCongratz, concat("You cracked the code and won ", describe(prize), '!'));
     refreshEveryone();
 }

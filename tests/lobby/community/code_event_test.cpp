@@ -4,7 +4,6 @@
 #include "common/widgets/item_icon.h"
 #include "lobby/chat.h"
 #include "lobby/community/event_plaque.h"
-#include "lobby/community/event_verdict.h"
 #include "support/scripted_game.h"
 #include "support/world.h"
 
@@ -20,34 +19,6 @@ void tryCode(const Game& game, std::string_view code) {
     game.type("Event code", code);
     game.tap(game.has("Try again") ? "Try again" : "Submit");
     game.settle();
-}
-
-TEST(EventVerdict, FollowsThePlaces) {
-    using enum EventVerdict;
-    constexpr double kRight = 7;
-    const EventRecord::Winner free{}, me{"me", "", kRight}, other{"other", "", kRight}, stale{{}, {}, kRight};
-    const struct {
-        const char* name;
-        std::array<EventRecord::Winner, 3> winners;
-        double hash;
-        bool board_is_full;
-        EventVerdict verdict;
-    } cases[] = {
-        {"first", {free, free, free}, kRight, false, kClaim},
-        {"third", {other, other, free}, kRight, false, kClaim},
-        {"wrong", {free, free, free}, 8, false, kWrongCode},
-        {"full, whatever the code", {other, other, other}, 8, false, kTaken},
-        {"the board still shows three", {other, other, free}, kRight, true, kTaken},
-        {"already first", {me, free, free}, kRight, false, kWrongCode},
-        {"already second", {other, me, free}, kRight, false, kWrongCode},
-        {"second, and the first was deleted", {free, me, free}, kRight, false, kClaim},
-        {"a free place that kept its code", {stale, other, other}, kRight, false, kWrongCode},
-    };
-    for (const auto& each : cases) {
-        const EventRecord event{.last_code = kRight, .winners = each.winners};
-        EXPECT_EQ(judgeEventCode(event, each.hash, "me", each.board_is_full), each.verdict) << each.name;
-    }
-    EXPECT_EQ(judgeEventCode({}, 0, "me", false), kWrongCode);
 }
 
 TEST(CodeEvent, ThreeOfFourPlayersWinAndStaffFreeAPlace) {
@@ -87,21 +58,31 @@ TEST(CodeEvent, ThreeOfFourPlayersWinAndStaffFreeAPlace) {
     EXPECT_EQ(late.count("cap"), 2);
     EXPECT_EQ(maker.hub.records.event_record->winners[1].link, late.record().first_name);
     EXPECT_EQ(maker.count("cap"), 0);
+
+    // Only the maker's game knows the answer, and no game what the winners typed.
+    EXPECT_EQ(maker.hub.records.event_record->last_code, eventCodeHash("pear"));
+    for (const Player* game : {&maker, &late}) {
+        const EventRecord& event = *game->hub.records.event_record;
+        EXPECT_TRUE(
+            std::ranges::none_of(event.winners, [](const auto& winner) { return winner.entered_code.has_value(); }));
+    }
+    EXPECT_FALSE(late.hub.records.event_record->last_code);
 }
 
 TEST(EventCodePanel, CountsTriesAndRefusesFromTheFifthOn) {
+    const Message count = Message::of("inputWinner", ".-.");
+    const Message claim = Message::of("inputWinner", "eventWinner", "Your profile link", eventCodeHash("guess"));
     const struct {
         std::optional<std::int64_t> used;
         bool unlimited;
-        bool reported;
+        std::vector<Message> sent;
         const char* tries;
-        const char* error;
     } cases[] = {
-        {std::nullopt, false, false, "4 Tries Left.", "Error: Wrong Code."},
-        {4, false, true, "0 Tries Left.", "Error: Wrong Code."},
-        {5, false, false, "0 Tries Left.", "Error: Max Times Reached, Try Again Later"},
-        {6, false, false, "-1 Tries Left.", "Error: Max Times Reached, Try Again Later"},
-        {5, true, false, "Infinite Tries", "Error: Wrong Code."},
+        {std::nullopt, false, {claim}, "4 Tries Left."},
+        {4, false, {count, claim}, "0 Tries Left."},
+        {5, false, {}, "0 Tries Left."},
+        {6, false, {}, "-1 Tries Left."},
+        {5, true, {claim}, "Infinite Tries"},
     };
     for (const auto& each : cases) {
         ScriptedGame game;
@@ -109,28 +90,33 @@ TEST(EventCodePanel, CountsTriesAndRefusesFromTheFifthOn) {
         game.backend.all.unlimited_tries = each.unlimited;
         game.refresh();
         tryCode(game, "guess");
-        const std::vector<Message> report(each.reported ? 1 : 0, Message::of("inputWinner", ".-."));
-        EXPECT_EQ(game.takeSent(RoomType::kLobby), report);
-        EXPECT_TRUE(game.has(each.tries) && game.has(each.error)) << game.shownText();
+        EXPECT_EQ(game.takeSent(RoomType::kLobby), each.sent);
+        EXPECT_TRUE(game.has(each.tries)) << game.shownText();
+        // Refused here, or waiting for the server.
+        EXPECT_EQ(game.has("Error: Max Times Reached, Try Again Later"), each.sent.empty());
+        EXPECT_EQ(game.has("Submit"), each.sent.empty());
     }
 }
 
-TEST(EventCodePanel, RecoversFromFailuresAndClaimsWithTheOwnId) {
+TEST(EventCodePanel, ShowsTheServersAnswerAndClaimsWithTheOwnId) {
     ScriptedGame game;
-    game.backend.event.last_code = eventCodeHash("myid");
     tryCode(game, "");
     EXPECT_TRUE(game.has("Error: Wrong Code."));
-    game.backend.fail(Ask::kAuthenticate);
-    tryCode(game, "100001");
-    EXPECT_TRUE(game.has("Error: Scripted failure"));
     EXPECT_THAT(game.takeSent(RoomType::kLobby), IsEmpty());
 
-    game.backend.stopFailing(Ask::kAuthenticate);
+    const Message own_id = Message::of("inputWinner", "eventWinner", "Your profile link", eventCodeHash("myid"));
+    for (const char* reason : {"Wrong Code.", "Code Already Taken By 3 People."}) {
+        tryCode(game, "100001");
+        EXPECT_THAT(game.takeSent(RoomType::kLobby), ElementsAre(own_id));
+        EXPECT_FALSE(game.has("Error:"));
+        game.receive(RoomType::kLobby, "eventAnswer", "refused", reason);
+        EXPECT_TRUE(game.has(platform::concat("Error: ", reason)) && game.has("Try again"));
+    }
+
     tryCode(game, "100001");
-    EXPECT_THAT(game.takeSent(RoomType::kLobby),
-                ElementsAre(Message::of("inputWinner", "eventWinner", "Your profile link", eventCodeHash("myid"))));
-    EXPECT_FALSE(game.has("Submit"));
-    game.advance(2s);
+    game.receive(RoomType::kLobby, "eventAnswer", "won", "");
+    EXPECT_FALSE(game.has("Error:") || game.has("Try again") || game.has("Submit"));
+    game.advance(3s);
     EXPECT_TRUE(game.has("Submit"));
 }
 
