@@ -50,29 +50,35 @@ private:
     ChildProcess server_;
 };
 
-// The real program with its embedded server, each time with a new world to make.
+// The real game and the server that it starts, each time with a new world to make.
 MEASURE(RealProgram) {
     const FirstVisit visit = FirstVisit::rehearse();
     const Display display;
     Times starts;
     for (int i = 0; i < kStarts; ++i) {
         const TemporaryFolder data;
-        std::optional<HostingGame> game;
+        std::optional<RealGame> game;
         display.waitUntilBlankIs(true);
         starts.samples.push_back(millisecondsOf([&] {
             game.emplace(data);
+            if (!game->awaitWorld()) throw std::runtime_error("the game found a world where there was none");
             display.waitUntilBlankIs(false);
         }));
+        game->stop(SIGKILL);
+        LeftServer(*game->server()).end();
     }
     report("first_frame_ms", starts.median(), 300);
 
     const TemporaryFolder data;
-    const HostingGame game(data);
+    RealGame game(data);
+    if (!game.awaitWorld()) throw std::runtime_error("the game found a world where there was none");
+    const LeftServer server(*game.server());
     if (!game.logIn(visit) || !game.enterLobby(visit)) throw std::runtime_error("the game reached no lobby");
     game.clickThrough(visit.greetings);
     std::this_thread::sleep_for(kRest);
-    report("idle_cpu_percent", 100 * coresUsedOver(kIdleTime, game.id()), 1);
-    report("resident_mb", residentMegabytes(game.id()), 90);
+    const double game_cores = coresUsedOver(kIdleTime, game.id());
+    report("idle_cpu_percent", 100 * (game_cores + coresUsedOver(kIdleTime, *game.server())), 1);
+    report("resident_mb", residentMegabytes(game.id()) + residentMegabytes(*game.server()), 90);
 }
 
 }  // namespace

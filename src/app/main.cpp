@@ -3,8 +3,8 @@
 
 #include "app/command_line.h"
 #include "app/game_config.h"
-#include "app/host_settings.h"
 #include "app/install_features.h"
+#include "app/local_world.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_device.h"
 #include "platform/qt/qt_event_loop.h"
@@ -17,7 +17,6 @@
 namespace quorvale {
 namespace {
 
-using platform::concat;
 using platform::QtApplication;
 
 constexpr Option kProfile{"--profile", "NAME", "play as somebody else, with a login and settings of their own"};
@@ -28,26 +27,9 @@ constexpr Option kInsecure{"--insecure", "", "allow http away from this machine,
 const Program kGame{
     .name = "quorvale",
     .forms = {"[OPTION]... [INVITATION_LINK | push:JSON]"},
-    .about = "Plays Quorvale. With no server named, it joins the one on this machine, or starts its own.",
+    .about = "Plays Quorvale. With no server named, it joins the world on this machine, or starts its server.",
     .options = {kProfile, kData, kServer, kInsecure},
 };
-
-struct LocalWorld {
-    std::string url;
-    std::unique_ptr<server::Host> host;  // Null if another program runs it.
-};
-
-// Trying to take the port is also the test of whether a server is there, so games that start together can't disagree.
-platform::Result<LocalWorld> hostOrJoin(const Places& places) {
-    const auto settings = loadHostSettings(places);
-    if (!settings) return settings.error();
-    auto host = server::Host::start(*settings);
-    if (!host) return host.error();
-
-    const std::string url = *host ? (*host)->url() : concat("http://", settings->bind, ':', settings->port);
-    say(concat(*host ? "Hosting" : "Joining", " the world at ", url));
-    return LocalWorld{url, std::move(*host)};
-}
 
 int play(Config config, platform::QtDevice::Launch launch) {
     platform::Clock clock(std::time(nullptr));
@@ -80,7 +62,7 @@ int run(const CommandLine& line) {
     const QtApplication application(QtApplication::Display::kReal);
     platform::Result<LocalWorld> world;
     if (!server_named) {
-        world = hostOrJoin(*places);
+        world = startOrJoin(*places, line.value(kData));
         if (!world) return kGame.fail(world.error().text);
         config->server_url = world->url;
         if (const auto complete = completeAddresses(*config); !complete) return kGame.refuse(complete.error().text);

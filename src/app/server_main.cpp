@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "app/command_line.h"
@@ -16,12 +17,14 @@ constexpr Option kData{"--data", "DIR", "keep the world and read the settings in
 constexpr Option kPort{"--port", "N", "listen on port N (default 7350; 0 takes any that is free)"};
 constexpr Option kBind{"--bind", "ADDRESS", "listen on this IP address (default 127.0.0.1: this machine only)"};
 constexpr Option kBehindProxy{"--behind-proxy", "", "take players' addresses from the X-Forwarded-For header"};
+constexpr Option kQuitWhenIdle{"--quit-when-idle", "SECONDS",
+                               "end once nobody has played for that long (as when a game starts it)"};
 
 const Program kServer{
     .name = "quorvale-server",
     .forms = {"[OPTION]...", "[--data DIR] grant PLAYER_ID ROLE"},
     .about = "Runs a Quorvale world until SIGINT or SIGTERM. `grant` gives a player a role, also while it runs.",
-    .options = {kData, kPort, kBind, kBehindProxy},
+    .options = {kData, kPort, kBind, kBehindProxy, kQuitWhenIdle},
 };
 
 std::string roleWords() {
@@ -60,6 +63,26 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
+// Until a stop signal comes, or, with a limit, until nobody has played for that long.
+void awaitTheEnd(const sigset_t& stop_signals, server::Host& host, std::optional<std::chrono::seconds> idle_limit) {
+    if (!idle_limit) {
+        int received = 0;
+        sigwait(&stop_signals, &received);
+        return;
+    }
+    using Time = std::chrono::steady_clock;
+    constexpr timespec kLookAgain{.tv_sec = 1, .tv_nsec = 0};
+    Time::time_point last_played = Time::now();
+    while (sigtimedwait(&stop_signals, nullptr, &kLookAgain) < 0) {
+        if (host.isPlayed()) {
+            last_played = Time::now();
+        } else if (Time::now() - last_played >= *idle_limit && host.closeToGames()) {
+            say(concat("Nobody has played for ", idle_limit->count(), " seconds: the world closes"));
+            return;
+        }
+    }
+}
+
 int serve(const Places& places, const CommandLine& line) {
     auto settings = loadHostSettings(places);
     if (!settings) return kServer.fail(settings.error().text);
@@ -70,6 +93,12 @@ int serve(const Places& places, const CommandLine& line) {
     }
     settings->bind = line.value(kBind).value_or(settings->bind);
     settings->behind_proxy = line.has(kBehindProxy);
+    std::optional<std::chrono::seconds> idle_limit;
+    if (const auto text = line.value(kQuitWhenIdle)) {
+        const auto seconds = platform::parseInteger(*text);
+        if (!seconds || *seconds < 1) return kServer.refuse("--quit-when-idle takes a number of seconds, 1 or more");
+        idle_limit = std::chrono::seconds(*seconds);
+    }
 
     allowAllDescriptors();
     const sigset_t stop_signals = blockStopSignals();
@@ -77,9 +106,7 @@ int serve(const Places& places, const CommandLine& line) {
     if (!host) return kServer.fail(host.error().text);
     if (!*host) return kServer.fail(concat("port ", settings->port, " is in use: is a server or a game running?"));
     say(concat("Listening on ", (*host)->url()));
-
-    int received = 0;
-    sigwait(&stop_signals, &received);
+    awaitTheEnd(stop_signals, **host, idle_limit);
     return 0;
 }
 

@@ -34,6 +34,7 @@ ChildProcess::ChildProcess(std::string_view program, std::vector<std::string> ar
     if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::runtime_error("can't start " + path);
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setpgid(0, 0);
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
         execv(argv[0], argv.data());
@@ -70,6 +71,11 @@ ChildProcess::Ending ChildProcess::wait() {
 
 ChildProcess::Ending ChildProcess::stop(int signal) {
     if (id_ != 0) kill(id_, signal);
+    return wait();
+}
+
+ChildProcess::Ending ChildProcess::hangUp() {
+    if (id_ != 0) kill(-id_, SIGHUP);
     return wait();
 }
 

@@ -11,7 +11,7 @@ namespace quorvale::test {
 // Our own programs lie in the folder of the running one; an absolute path stays as it is.
 std::string pathOfProgram(std::string_view program);
 
-// A running program. It is killed if it outlives this object or the test.
+// A running program, which leads a process group of its own. It is killed if it outlives this object or the test.
 // Every wait has a generous limit and throws at it, so that a hang fails one test and not the whole run.
 class ChildProcess {
 public:
@@ -31,6 +31,8 @@ public:
     std::string readLine();
     Ending wait();
     Ending stop(int signal);
+    // As when its terminal closes: SIGHUP to its whole group.
+    Ending hangUp();
 
 private:
     bool readMore();

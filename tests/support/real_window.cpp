@@ -1,6 +1,16 @@
 #include "support/real_window.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -20,6 +30,8 @@ constexpr int kTries = 120;
 constexpr auto kPause = 500ms;
 constexpr auto kGreetingTime = 1500ms;
 constexpr std::size_t kMostGreetings = 30;
+constexpr int kEndTries = 6000;
+constexpr auto kEndPause = 10ms;
 
 // Another player, who asks the server what has become of the game.
 class Witness {
@@ -61,10 +73,23 @@ std::string click(Point point) {
                   std::lround(point.y * kPixelsPerPoint), " click --window 0 1 ");
 }
 
+std::string windowOf(const ChildProcess& game) {
+    return concat("xdotool search --all --onlyvisible --pid ", game.id(), " --name '^Quorvale$'");
+}
+
 bool act(const ChildProcess& game, const std::string& action) {
-    const std::string in_window =
-        concat("xdotool search --all --onlyvisible --pid ", game.id(), " --name '^Quorvale$' windowfocus ");
-    return std::system((in_window + action).c_str()) == 0;
+    return std::system(concat(windowOf(game), " windowfocus ", action).c_str()) == 0;
+}
+
+// What a command wrote, with no error.
+std::string answerOf(const std::string& command) {
+    FILE* const pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return "";
+    std::string text;
+    char bytes[256];
+    while (const std::size_t count = fread(bytes, 1, sizeof bytes, pipe)) text.append(bytes, count);
+    pclose(pipe);
+    return text;
 }
 
 // What comes too early does no harm, so it is simply done again until the server has seen its effect.
@@ -83,9 +108,15 @@ bool isGreeting(const Player& player) {
            player.has("Next");
 }
 
-std::vector<std::string> argumentsFor(const TemporaryFolder& data, std::uint16_t port) {
-    data.write("settings.json", concat(R"({"server": {"port": )", port, "}}"));
-    return {"--data", data.path()};
+std::vector<std::string> argumentsFor(const TemporaryFolder& data, std::uint16_t port, const std::string& profile) {
+    // Servers that outlive the game that started them come to the test, which can then wait for their end.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    // Written once, since another game may be reading it.
+    const std::string settings = concat(R"({"server": {"port": )", port, "}}");
+    if (data.read("settings.json") != settings) data.write("settings.json", settings);
+    std::vector<std::string> arguments{"--data", data.path()};
+    if (!profile.empty()) arguments.insert(arguments.end(), {"--profile", profile});
+    return arguments;
 }
 
 }  // namespace
@@ -122,20 +153,42 @@ FirstVisit FirstVisit::rehearse() {
     return visit;
 }
 
-HostingGame::HostingGame(const TemporaryFolder& data, std::uint16_t port)
-    : ChildProcess("quorvale", argumentsFor(data, port)) {
-    const std::string greeting = readLine();
-    if (!greeting.starts_with("Hosting the world at ")) throw std::runtime_error("the game said: " + greeting);
-    port_ = static_cast<std::uint16_t>(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
+std::uint16_t freePort() {
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    const bool bound = bind(descriptor, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    close(descriptor);
+    if (!bound) throw std::runtime_error("no port is free");
+    return ntohs(address.sin_port);
 }
 
-bool HostingGame::logIn(const FirstVisit& visit) const {
+RealGame::RealGame(const TemporaryFolder& data, std::uint16_t port, const std::string& profile)
+    : ChildProcess("quorvale", argumentsFor(data, port == 0 ? port = freePort() : port, profile)),
+      profile_folder_(data.path() / (profile.empty() ? "profile" : "profile-" + profile)),
+      port_(port) {}
+
+bool RealGame::awaitWorld() {
+    constexpr std::string_view kStarted = "Started the world at ";
+    const std::string greeting = readLine();
+    if (greeting == concat("Joining the world at http://127.0.0.1:", port_)) return false;
+    if (!greeting.starts_with(concat(kStarted, "http://127.0.0.1:", port_, " (process "))) {
+        throw std::runtime_error("the game said: " + greeting);
+    }
+    server_ = std::stoi(greeting.substr(greeting.rfind(' ') + 1));
+    return true;
+}
+
+bool RealGame::logIn(const FirstVisit& visit, std::string_view name) const {
     const Witness witness(port_);
-    return actUntil(*this, {click(visit.log_in), click(visit.name) + "key --window 0 ctrl+a M i r a Return"},
+    std::string keys;
+    for (const char letter : name) keys += concat(letter, ' ');
+    return actUntil(*this, {click(visit.log_in), concat(click(visit.name), "key --window 0 ctrl+a ", keys, "Return")},
                     [&] { return witness.seesANewAccount(); });
 }
 
-bool HostingGame::enterLobby(const FirstVisit& visit) const {
+bool RealGame::enterLobby(const FirstVisit& visit) const {
     Witness witness(port_);
     return actUntil(*this, {click(visit.dismiss_notice), click(visit.join)}, [&] {
         return witness.seesAPlayerIn(RoomType::kLobby) && witness.seesAPlayerIn(RoomType::kMiniGame) &&
@@ -143,11 +196,64 @@ bool HostingGame::enterLobby(const FirstVisit& visit) const {
     });
 }
 
-void HostingGame::clickThrough(const std::vector<Point>& points) const {
+void RealGame::clickThrough(const std::vector<Point>& points) const {
     for (const Point point : points) {
         std::this_thread::sleep_for(kGreetingTime);
         if (!act(*this, click(point))) throw std::runtime_error("the game's window has gone");
     }
+}
+
+Rect RealGame::windowPlace() const {
+    for (int tries = 0; tries < kTries; ++tries) {
+        const std::string shown = answerOf(concat(windowOf(*this), " getwindowgeometry --shell"));
+        const auto value = [&shown](const std::string& key) {
+            const std::size_t at = shown.find(key + '=');
+            return at == shown.npos ? -1 : std::stod(shown.substr(at + key.size() + 1));
+        };
+        if (value("WIDTH") > 0) return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+        std::this_thread::sleep_for(kPause);
+    }
+    throw std::runtime_error("the game's window doesn't show");
+}
+
+void RealGame::placeWindow(Rect place) const {
+    windowPlace();
+    if (!act(*this, concat("windowmove --sync %1 ", place.x, ' ', place.y, " windowsize --sync %1 ", place.width, ' ',
+                           place.height))) {
+        throw std::runtime_error("the game's window can't be moved");
+    }
+}
+
+bool RealGame::windowKept(Rect place) const {
+    for (int tries = 0; tries < kTries; ++tries) {
+        std::ostringstream text;
+        text << std::ifstream(profile_folder_ / "window.json").rdbuf();
+        const std::optional<platform::Json> kept = platform::parseJson(text.str());
+        if (kept && kept->value("x", -1.0) == place.x && kept->value("y", -1.0) == place.y &&
+            kept->value("width", -1.0) == place.width && kept->value("height", -1.0) == place.height) {
+            return true;
+        }
+        std::this_thread::sleep_for(kPause);
+    }
+    return false;
+}
+
+LeftServer::~LeftServer() {
+    if (!ended_) end();
+}
+
+int LeftServer::end() {
+    ended_ = true;
+    kill(process_, SIGTERM);
+    for (int tries = 0; tries < kEndTries; ++tries) {
+        int status = 0;
+        const pid_t ended = waitpid(process_, &status, WNOHANG);
+        if (ended == process_) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (ended < 0 && kill(process_, 0) != 0) return -1;
+        std::this_thread::sleep_for(kEndPause);
+    }
+    kill(process_, SIGKILL);
+    throw std::runtime_error("the server doesn't end");
 }
 
 }  // namespace quorvale::test

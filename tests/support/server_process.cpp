@@ -4,8 +4,19 @@
 
 namespace quorvale::test {
 
-ServerProcess::ServerProcess(const std::filesystem::path& data_folder, std::uint16_t port)
-    : ChildProcess("quorvale-server", {"--data", data_folder, "--port", std::to_string(port)}) {
+namespace {
+
+std::vector<std::string> argumentsFor(const std::filesystem::path& data_folder, std::uint16_t port,
+                                      std::vector<std::string> options) {
+    options.insert(options.begin(), {"--data", data_folder, "--port", std::to_string(port)});
+    return options;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::filesystem::path& data_folder, std::uint16_t port,
+                             std::vector<std::string> options)
+    : ChildProcess("quorvale-server", argumentsFor(data_folder, port, std::move(options))) {
     constexpr std::string_view kReady = "Listening on ";
     const std::string line = readLine();
     if (!line.starts_with(kReady)) throw std::runtime_error(line);

@@ -12,7 +12,8 @@ namespace quorvale::test {
 class ServerProcess : public ChildProcess {
 public:
     // Port 0 takes any that is free.
-    explicit ServerProcess(const std::filesystem::path& data_folder, std::uint16_t port = 0);
+    explicit ServerProcess(const std::filesystem::path& data_folder, std::uint16_t port = 0,
+                           std::vector<std::string> options = {});
 
     const std::string& url() const { return url_; }
     std::uint16_t port() const;

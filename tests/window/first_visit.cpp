@@ -4,7 +4,6 @@
 
 #include <csignal>
 
-#include "platform/string_tools.h"
 #include "support/real_window.h"
 
 namespace quorvale::test {
@@ -13,19 +12,63 @@ namespace {
 TEST(RealWindow, LeadsFromTheFirstLoginIntoALobbyAndBackInWithoutAsking) {
     const FirstVisit visit = FirstVisit::rehearse();
     const TemporaryFolder data;
-    HostingGame first_run(data);
+    RealGame first_run(data);
+    ASSERT_TRUE(first_run.awaitWorld());
+    LeftServer first_server(*first_run.server());
     ASSERT_TRUE(first_run.logIn(visit));
     ASSERT_TRUE(first_run.enterLobby(visit));
-
-    // A second player's game finds the port taken, and joins.
-    data.write("settings.json", platform::concat(R"({"server": {"port": )", first_run.port(), "}}"));
-    ChildProcess second_player("quorvale", {"--data", data.path(), "--profile", "second"});
-    EXPECT_EQ(second_player.readLine(), platform::concat("Joining the world at http://127.0.0.1:", first_run.port()));
-    second_player.stop(SIGKILL);
     EXPECT_EQ(first_run.stop(SIGKILL).exit_code, 128 + SIGKILL) << "the game had ended by itself";
+    EXPECT_EQ(first_server.end(), 0);
 
-    const HostingGame next_day(data, first_run.port());
+    RealGame next_day(data, first_run.port());
+    ASSERT_TRUE(next_day.awaitWorld());
+    const LeftServer next_server(*next_day.server());
     EXPECT_TRUE(next_day.enterLobby(visit));
+}
+
+TEST(RealWindow, TheWorldStaysWhileAnyGamePlaysIt) {
+    const FirstVisit visit = FirstVisit::rehearse();
+    const TemporaryFolder data;
+    RealGame first(data);
+    ASSERT_TRUE(first.awaitWorld());
+    LeftServer server(*first.server());
+    ASSERT_TRUE(first.logIn(visit));
+    ASSERT_TRUE(first.enterLobby(visit));
+    RealGame second(data, first.port(), "second");
+    ASSERT_FALSE(second.awaitWorld());
+
+    // The first player closes the game, and its terminal with it.
+    first.hangUp();
+    EXPECT_TRUE(second.logIn(visit, "Noor"));
+    EXPECT_TRUE(second.enterLobby(visit));
+
+    // Once nobody plays, the server waits a while for whoever comes next.
+    second.hangUp();
+    RealGame third(data, first.port(), "third");
+    EXPECT_FALSE(third.awaitWorld());
+    EXPECT_TRUE(third.logIn(visit, "Ravi"));
+    third.hangUp();
+    EXPECT_EQ(server.end(), 0);
+}
+
+TEST(RealWindow, EachProfileFindsItsWindowWhereItLeftIt) {
+    const TemporaryFolder data;
+    const platform::Rect place{37, 61, 700, 540};
+    RealGame first(data, 0, "second");
+    ASSERT_TRUE(first.awaitWorld());
+    const LeftServer server(*first.server());
+    const platform::Rect opened = first.windowPlace();
+    ASSERT_NE(opened, place);
+    first.placeWindow(place);
+    ASSERT_TRUE(first.windowKept(place));
+    first.hangUp();
+
+    RealGame again(data, first.port(), "second");
+    again.awaitWorld();
+    EXPECT_EQ(again.windowPlace(), place);
+    RealGame other(data, first.port(), "third");
+    other.awaitWorld();
+    EXPECT_EQ(other.windowPlace(), opened);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/assets.h"
+#include "platform/json.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/qt_input.h"
 
@@ -19,6 +21,10 @@ namespace {
 constexpr double kOpeningScale = 2;
 constexpr double kScreenShare = 0.92;  // Leaves room for the window's own frame.
 constexpr std::chrono::milliseconds kShortestRepaintGap = 16ms;
+// Kept with the profile's settings, so that two players on one machine each find their window where they left it.
+constexpr std::string_view kPlaceRecord = "window";
+// Once a drag or a resize has come to rest.
+constexpr std::chrono::milliseconds kKeepPlaceAfter = 500ms;
 
 // In pixels per point; a larger window shows the picture stretched.
 double finestScale(Quality quality) {
@@ -46,10 +52,13 @@ public:
         setMinimumSize((canvas / 2).toSize());
         const QSizeF room = QSizeF(screen()->availableSize()) * kScreenShare;
         resize(canvas.scaled(room.boundedTo(canvas * kOpeningScale), Qt::KeepAspectRatio).toSize());
+        restorePlace();
 
         repaint_timer_.setSingleShot(true);
         repaint_timer_.setTimerType(Qt::PreciseTimer);
         connect(&repaint_timer_, &QTimer::timeout, this, [this] { showChanges(); });
+        keep_place_timer_.setSingleShot(true);
+        connect(&keep_place_timer_, &QTimer::timeout, this, [this] { keepPlace(); });
         stage.changed.connect(owner_, [this] { askForRepaint(); });
     }
 
@@ -63,6 +72,14 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override {
         if (event->oldSize().isValid()) stage_.clock.post(owner_, [this] { stage_.resized.emit(); });
+        keep_place_timer_.start(kKeepPlaceAfter);
+    }
+
+    void moveEvent(QMoveEvent*) override { keep_place_timer_.start(kKeepPlaceAfter); }
+
+    void closeEvent(QCloseEvent* event) override {
+        keepPlace();
+        event->accept();
     }
 
 private:
@@ -83,6 +100,28 @@ private:
         if (!damage.empty()) update(toWidget(damage.grown(1)));
     }
 
+    // A place that no screen shows any more is left to the window system.
+    void restorePlace() {
+        const Json kept = stage_.device.store.read(kPlaceRecord);
+        const auto width = integerField(kept, "width");
+        const auto height = integerField(kept, "height");
+        if (width && height) {
+            const QSize room = screen()->availableSize();
+            resize(QSize(int(*width), int(*height)).expandedTo(minimumSize()).boundedTo(room));
+        }
+        const auto x = integerField(kept, "x");
+        const auto y = integerField(kept, "y");
+        if (x && y && QGuiApplication::screenAt(QRect(QPoint(int(*x), int(*y)), size()).center())) {
+            move(int(*x), int(*y));
+        }
+    }
+
+    void keepPlace() {
+        keep_place_timer_.stop();
+        if (!isVisible() || windowState() != Qt::WindowNoState) return;
+        stage_.device.store.write(kPlaceRecord, {{"x", x()}, {"y", y()}, {"width", width()}, {"height", height()}});
+    }
+
     // Returns whether the surface is new.
     bool fitSurface() {
         const QSize finest = (QSizeF(kCanvas.width, kCanvas.height) * finestScale(stage_.quality())).toSize();
@@ -94,6 +133,7 @@ private:
 
     std::unique_ptr<QtSurface> surface_;
     QTimer repaint_timer_;
+    QTimer keep_place_timer_;
     Time::time_point last_repaint_;
 };
 

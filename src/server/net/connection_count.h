@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -18,9 +19,12 @@ public:
     // Null if there is no place left.
     Ticket admit(const std::string& address, std::size_t most_for_address);
 
+    // From any thread.
+    std::size_t open() const { return open_; }
+
 private:
     std::size_t most_;
-    std::size_t open_ = 0;
+    std::atomic<std::size_t> open_ = 0;
     std::map<std::string, std::size_t> open_by_address_;
 };
 

@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "server/gateway.h"
 #include "server/net/folder_lock.h"
 #include "server/net/http_exchange.h"
+#include "server/net/world_users.h"
 
 namespace quorvale::server {
 namespace {
@@ -84,6 +86,7 @@ struct Host::State {
 
     HostSettings settings;
     std::string url;
+    std::unique_ptr<WorldUsers> users;
     FolderLock world_lock;
     ConnectionCount connections{settings.sockets.connections};
     asio::io_context io{1};
@@ -111,8 +114,17 @@ platform::Result<std::unique_ptr<Host>> Host::start(HostSettings given) {
     settings.port = endpoint.port();
     state->url = urlOf(endpoint);
     if (settings.gateway.public_url.empty()) settings.gateway.public_url = state->url;
-    if (!state->world_lock.take(std::filesystem::path(settings.database).parent_path())) {
+    const std::filesystem::path folder = std::filesystem::path(settings.database).parent_path();
+    if (!state->world_lock.take(folder)) {
         return platform::Error{concat("another server is running the world in ", settings.database)};
+    }
+    // Before the world opens, so that a game that gets an answer also finds who runs it. A world in memory has none.
+    if (settings.database != Gateway::kInMemory) {
+        // Other trouble with the folder is the database's to report.
+        state->users = WorldUsers::open(folder);
+        if (state->users && !state->users->serve()) {
+            return platform::Error{concat("can't tell the games that a server runs the world in ", folder.string())};
+        }
     }
     auto gateway = Gateway::open(state->clock, settings.database, freshSeed(), settings.gateway);
     if (!gateway) return gateway.error();
@@ -136,6 +148,14 @@ const std::string& Host::url() const {
 
 std::uint16_t Host::port() const {
     return state_->settings.port;
+}
+
+bool Host::isPlayed() const {
+    return state_->connections.open() > 0 || (state_->users && state_->users->isPlayed());
+}
+
+bool Host::closeToGames() {
+    return !state_->users || state_->users->close();
 }
 
 }  // namespace quorvale::server

@@ -48,6 +48,11 @@ public:
     const std::string& url() const;
     std::uint16_t port() const;
 
+    // Whether anybody is connected, or a game on this machine holds a share of the world. From any thread.
+    bool isPlayed() const;
+    // Unless a game holds a share now, keeps those to come waiting until this process has ended, and returns true.
+    bool closeToGames();
+
 private:
     struct State;
 

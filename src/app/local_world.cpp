@@ -1,0 +1,206 @@
+#include "app/local_world.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/host_settings.h"
+#include "platform/string_tools.h"
+
+namespace quorvale {
+namespace {
+
+using platform::concat;
+using platform::Error;
+using Time = std::chrono::steady_clock;
+
+constexpr std::string_view kServerProgram = "quorvale-server";
+constexpr std::string_view kServerLog = "server.log";
+// A player who closes the game and starts it again finds the same server, and nobody keeps one running for nothing.
+constexpr int kIdleSeconds = 60;
+// A large world takes a while to open.
+constexpr auto kPatience = 30s;
+constexpr auto kLookAgain = 20ms;
+constexpr int kConnectMs = 1000;
+constexpr int kAnswerMs = 2000;
+constexpr int kNotStarted = 127;
+
+enum class Probe { kNobody, kListening, kAnswering };
+
+struct Address {
+    sockaddr_storage socket{};
+    socklen_t size = 0;
+    std::string url;
+};
+
+platform::Result<Address> addressOf(const server::HostSettings& settings) {
+    Address address;
+    auto& v4 = reinterpret_cast<sockaddr_in&>(address.socket);
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(address.socket);
+    if (inet_pton(AF_INET, settings.bind.c_str(), &v4.sin_addr) == 1) {
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(settings.port);
+        address.size = sizeof v4;
+        address.url = concat("http://", settings.bind, ':', settings.port);
+    } else if (inet_pton(AF_INET6, settings.bind.c_str(), &v6.sin6_addr) == 1) {
+        v6.sin6_family = AF_INET6;
+        v6.sin6_port = htons(settings.port);
+        address.size = sizeof v6;
+        address.url = concat("http://[", settings.bind, "]:", settings.port);
+    } else {
+        return Error{concat("'", settings.bind, "' is not an IP address")};
+    }
+    return address;
+}
+
+bool awaitReady(int descriptor, short events, int milliseconds) {
+    pollfd wanted{.fd = descriptor, .events = events};
+    return poll(&wanted, 1, milliseconds) == 1 && (wanted.revents & events) != 0;
+}
+
+// A server listens before its world is open, and answers only once it is.
+Probe probe(const Address& address) {
+    const int descriptor = socket(address.socket.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor < 0) return Probe::kNobody;
+    const auto done = [descriptor](Probe probe) {
+        close(descriptor);
+        return probe;
+    };
+
+    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address.socket), address.size) != 0) {
+        if (errno != EINPROGRESS || !awaitReady(descriptor, POLLOUT, kConnectMs)) return done(Probe::kNobody);
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) return done(Probe::kNobody);
+    }
+    constexpr std::string_view kRequest = "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+    if (send(descriptor, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) != std::ssize(kRequest)) {
+        return done(Probe::kListening);
+    }
+    constexpr std::string_view kAnswer = "HTTP/";
+    char answer[kAnswer.size()];
+    if (!awaitReady(descriptor, POLLIN, kAnswerMs)) return done(Probe::kListening);
+    const ssize_t count = recv(descriptor, answer, sizeof answer, MSG_WAITALL);
+    return done(std::string_view(answer, std::max<ssize_t>(count, 0)) == kAnswer ? Probe::kAnswering
+                                                                                 : Probe::kListening);
+}
+
+// What a server that has ended said last.
+std::string lastLineOf(const std::filesystem::path& log, std::streamoff from) {
+    std::ifstream in(log);
+    in.seekg(from);
+    std::string line;
+    std::string last = "it said nothing";
+    while (std::getline(in, line)) {
+        if (!line.empty()) last = line;
+    }
+    return last;
+}
+
+// In a session of its own, so that neither the end of the game nor that of its terminal reaches it, and with its
+// output in a file, since nobody may be left to read it.
+platform::Result<pid_t> startServer(const Places& places, const std::optional<std::string>& data_folder,
+                                    const server::HostSettings& settings) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(kServerProgram);
+    std::vector<std::string> arguments{program,       "--port",           std::to_string(settings.port), "--bind",
+                                       settings.bind, "--quit-when-idle", std::to_string(kIdleSeconds)};
+    if (data_folder) arguments.insert(arguments.end(), {"--data", places.data.string()});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const std::filesystem::path log = places.data / kServerLog;
+    const int output = open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (output < 0 || input < 0) return Error{concat("can't write ", log.string())};
+
+    // Only what is safe between fork and exec in a program with threads.
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        dup2(input, STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        close_range(STDERR_FILENO + 1, ~0U, 0);
+        execv(argv[0], argv.data());
+        _exit(kNotStarted);
+    }
+    close(output);
+    close(input);
+    if (child < 0) return Error{concat("can't start ", program)};
+    return child;
+}
+
+bool hasEnded(pid_t process) {
+    return waitpid(process, nullptr, WNOHANG) == process;
+}
+
+}  // namespace
+
+platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
+    const auto settings = loadHostSettings(places);
+    if (!settings) return settings.error();
+    if (settings->port == 0) {
+        return Error{concat(places.settingsFile().string(), ": a game can't find a world at port 0: name another")};
+    }
+    const auto address = addressOf(*settings);
+    if (!address) return address.error();
+
+    LocalWorld world{address->url, server::WorldUsers::open(places.data)};
+    if (!world.users || !world.users->play()) return Error{concat("can't lock a file in ", places.data.string())};
+
+    const std::filesystem::path log = places.data / kServerLog;
+    std::error_code no_log;
+    const std::streamoff log_start = static_cast<std::streamoff>(std::filesystem::file_size(log, no_log));
+    std::optional<pid_t> started;
+    bool tried = false;
+    for (const auto limit = Time::now() + kPatience;; std::this_thread::sleep_for(kLookAgain)) {
+        const Probe seen = probe(*address);
+        const std::optional<pid_t> server = world.users->server();
+        if (seen == Probe::kAnswering) {
+            if (!server) {
+                return Error{concat("another world answers at ", world.url, ": give this one a port of its own, as ",
+                                    "server.port in ", places.settingsFile().string())};
+            }
+            const bool ours = started && *started == *server;
+            say(ours ? concat("Started the world at ", world.url, " (process ", *server, ')')
+                     : concat("Joining the world at ", world.url));
+            // So that a server which ends while this game runs leaves no zombie.
+            if (started) std::thread([child = *started] { waitpid(child, nullptr, 0); }).detach();
+            return world;
+        }
+        // Another game's server may have taken the port first; it is still opening the world, then.
+        if (started && hasEnded(*started)) {
+            started.reset();
+            if (seen == Probe::kNobody && !world.users->server()) {
+                return Error{concat("the world's server ended: ", lastLineOf(log, log_start))};
+            }
+        }
+        if (!tried && !server && seen == Probe::kNobody) {
+            tried = true;
+            const auto child = startServer(places, data_folder, *settings);
+            if (!child) return child.error();
+            started = *child;
+        }
+        if (Time::now() > limit) {
+            if (started) kill(*started, SIGTERM);
+            return Error{server ? concat("the world's server, process ", *server, ", doesn't answer at ", world.url)
+                                : concat("nothing answers at ", world.url)};
+        }
+    }
+}
+
+}  // namespace quorvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/places.h"
+#include "server/net/world_users.h"
+
+namespace quorvale {
+
+// The world on this machine, as a game that names no server plays it.
+struct LocalWorld {
+    std::string url;
+    // Keeps the server from ending for want of players, for as long as the game runs.
+    std::unique_ptr<server::WorldUsers> users;
+};
+
+// Joins the server that runs the world in `places`, or starts quorvale-server, from the folder of this program, as a
+// process of its own: it outlives the game, and ends a while after its last player has gone. `data_folder` is the
+// game's --data. Returns once the server answers.
+//
+// The server takes the port, so that games which start together can't disagree: a game whose server finds it taken
+// joins the one that took it.
+platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder);
+
+}  // namespace quorvale
