@@ -78,7 +78,7 @@ MEASURE(RealProgram) {
     std::this_thread::sleep_for(kRest);
     const double game_cores = coresUsedOver(kIdleTime, game.id());
     report("idle_cpu_percent", 100 * (game_cores + coresUsedOver(kIdleTime, *game.server())), 1);
-    report("resident_mb", residentMegabytes(game.id()) + residentMegabytes(*game.server()), 90);
+    report("resident_mb", residentMegabytes({game.id(), *game.server()}), 90);
 }
 
 }  // namespace
