@@ -13,8 +13,8 @@ using platform::Json;
 
 constexpr RoomType kLobby = RoomType::kLobby;
 
-void make(Bot& maker, const char* items, const char* amount) {
-    maker.send(kLobby, "makeEvent", "Anyone", eventCodeHash("pear"), false, "", items, amount);
+void make(Bot& maker, const char* items, const char* amount, const char* answer = "pear") {
+    maker.send(kLobby, "makeEvent", "Anyone", eventCodeHash(answer), false, "", items, amount);
 }
 
 void claim(Bot& player, const char* code) {
@@ -69,18 +69,20 @@ TEST(CodeEvents, RefusedEventsChangeNothing) {
         Role role;
         const char* items;
         const char* amount;
+        const char* answer = "pear";
     } cases[] = {
         {Role::kTrusted, "cap", "1"},     {Role::kEventer, "cap", "2"},
         {Role::kEventer, "cap&cap", "1"}, {Role::kEventer, "vippass", "1"},
         {Role::kAdmin, "nothing", "1"},   {Role::kAdmin, "cap&cap&cap", "1"},
         {Role::kAdmin, "cap", "-1"},      {Role::kAdmin, "cap", "9223372036854775807"},
+        {Role::kEventer, "cap", "1", ""},  // Its hash, 0, is what a forger would claim with.
     };
     World world;
     for (const auto& each : cases) {
         Bot& maker = world.botInLobby({.role = each.role, .items = {{"cap", 5}, {"vippass", 3}}});
         const auto before = world.server.holdings();
-        make(maker, each.items, each.amount);
-        EXPECT_EQ(world.server.holdings(), before) << each.items << ' ' << each.amount;
+        make(maker, each.items, each.amount, each.answer);
+        EXPECT_EQ(world.server.holdings(), before) << each.items << ' ' << each.amount << ' ' << each.answer;
         EXPECT_EQ(eventOf(world).last_code, eventCodeHash("apple"));
         EXPECT_EQ(maker.received.has("Alert"), isStaff(each.role));
     }
@@ -103,6 +105,27 @@ TEST(CodeEvents, TheNextEventReturnsWhatWasNotWonAndKeepsTheShopsStock) {
     EXPECT_EQ(eventOf(world).limited_offer_left, 12);
     tryAndClaim(ann, "pear");
     EXPECT_EQ(ann.count("dragon"), 1);
+}
+
+TEST(CodeEvents, TriesCountedForOneEventAreNoClaimsOnTheNext) {
+    World world;
+    Bot& maker = world.botInLobby({.role = Role::kEventer, .items = {{"cap", 3}}});
+    Bot& ann = world.botInLobby();
+    Bot& forger = world.botInLobby();
+    for (int tries = 0; tries < 5; ++tries) {
+        tryAndClaim(ann, "plum");
+        forger.send(kLobby, "inputWinner", ".-.");
+    }
+    make(maker, "cap", "1");
+
+    // Each has five tries again, and the forger no more than five claims.
+    for (int tries = 0; tries < 5; ++tries) forger.send(kLobby, "inputWinner", ".-.");
+    for (int tries = 0; tries < 5; ++tries) claim(forger, "plum");
+    forger.received.clear();
+    claim(forger, "pear");
+    EXPECT_EQ(forger.received.last("eventAnswer"), refused("Max Times Reached, Try Again Later"));
+    EXPECT_EQ(answerTo(ann, "pear"), platform::Message::of("eventAnswer", "won", ""));
+    EXPECT_EQ(std::pair(ann.count("cap"), forger.count("cap")), std::pair(1L, 0L));
 }
 
 TEST(CodeEvents, EachTryIsJudgedByThePlaces) {

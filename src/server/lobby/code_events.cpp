@@ -203,6 +203,8 @@ void CodeEvents::openFirstEvent() {
 }
 
 void CodeEvents::start(EventRecord event) {
+    // An empty answer hashes to 0: no game sends it for a typed code, so only a forged claim could win.
+    if (event.last_code.value_or(0) == 0) throw Refusal{"An event needs an answer."};
     const EventRecord last = record();
     Bundle{.items = realm_.ledger.items(prizePool())}.move(realm_.ledger, prizePool(), purseOf(last.maker_id));
     const Bundle prizes = prizesOf(event, std::ssize(event.winners));
@@ -218,6 +220,12 @@ void CodeEvents::start(EventRecord event) {
         realm_.store.erase(kTriedTable, player);
     }
     for (const PlayerId& player : realm_.store.keys(kPaidTable)) realm_.store.erase(kPaidTable, player);
+    // A try counted for the last event is no claim on this one, which gives everyone their tries afresh.
+    realm_.store.afterCommit([this] {
+        for (Room* room : realm_.lobby.all()) {
+            for (Member* member : room->members()) member->state<OpenTries>() = {};
+        }
+    });
 
     // The coin shop keeps its stock in the same record.
     event.limited_offer_left = last.limited_offer_left;
