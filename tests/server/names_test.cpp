@@ -6,6 +6,7 @@
 #include "server/database.h"
 #include "support/bot.h"
 #include "support/guild_setup.h"
+#include "support/world.h"
 
 namespace quorvale::test {
 namespace {
@@ -37,6 +38,22 @@ TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
         {"Quorva1e", kGameWord}, {"Trader", kGameWord},
     };
     for (const auto& [name, why] : refused) EXPECT_THAT(signUp(server, name), HasSubstr(why)) << name;
+}
+
+TEST(LookAlikeNames, AreRefusedAtTheGamesLoginWithTheReason) {
+    World world;
+    world.server.addPlayer({.name = "Alice"});
+    Player& player = world.device();
+    player.launch();
+    player.tap("Log in");
+    player.type("Your name", "Аlice");
+    player.tap("Start playing");
+    EXPECT_EQ(player.dismissAlert(), "login error: A name may not mix the letters of different alphabets.");
+    player.tap("Log in");
+    player.type("Your name", "Zoé");
+    player.tap("Start playing");
+    player.settle();
+    EXPECT_EQ(player.record().name, "Zoé");
 }
 
 TEST(LookAlikeNames, AreRefusedByRenamingTheNameShopAndGuildsAlike) {
