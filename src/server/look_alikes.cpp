@@ -82,7 +82,7 @@ std::optional<std::string> whyMisleading(std::string_view plain_name) {
     if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
     if (failed & USPOOF_RESTRICTION_LEVEL) return "A name may not mix the letters of different alphabets.";
     if (failed & USPOOF_MIXED_NUMBERS) return "A name may not mix different kinds of digits.";
-    if (failed != 0) return "A name may not hide characters in its letters.";
+    if (failed != 0) return "A name may not put the same mark on a letter twice.";
     if (readsAsGameWord(plain_name)) return "That name is the game's own.";
     return std::nullopt;
 }
