@@ -1,5 +1,8 @@
 #include "platform/string_tools.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -107,11 +110,11 @@ std::string lowerCase(std::string_view text) {
 }
 
 std::string upperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (isLower(c)) c -= 'a' - 'A';
-    }
-    return upper;
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    // The same for every player, wherever their device thinks it is.
+    unicode.toUpper(icu::Locale::getRoot());
+    std::string upper;
+    return unicode.toUTF8String(upper);
 }
 
 std::string capitalised(std::string_view text) {

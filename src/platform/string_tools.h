@@ -42,10 +42,11 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string_view trim(std::string_view text);
 bool contains(std::string_view text, std::string_view piece);
-// These three change ASCII letters only.
+// These two change ASCII letters only, so that keys made with them stay as they were stored.
 std::string lowerCase(std::string_view text);
-std::string upperCase(std::string_view text);
 std::string capitalised(std::string_view text);
+// By Unicode's rules, for text that is shown: "Zoé Straße" is "ZOÉ STRASSE".
+std::string upperCase(std::string_view text);
 
 // The whole text must be the number. Nothing on overflow, and nothing for infinity or NaN.
 std::optional<std::int64_t> parseInteger(std::string_view text);

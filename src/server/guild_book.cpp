@@ -1,9 +1,12 @@
 #include "server/guild_book.h"
 
+#include <algorithm>
+
 #include "common/messages/guilds.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
+#include "server/look_alikes.h"
 
 namespace quorvale::server {
 namespace {
@@ -58,6 +61,13 @@ std::vector<GuildRecord> GuildBook::all() const {
     std::vector<GuildRecord> guilds;
     for (const std::string& key : realm_.store.keys(table::kGuilds)) guilds.push_back(*find(key));
     return guilds;
+}
+
+bool GuildBook::hasLookAlike(std::string_view id) const {
+    const std::vector<std::string> looks = looksOf(id);
+    return std::ranges::any_of(ids_, [&](const std::string& other) {
+        return std::ranges::find_first_of(looks, looksOf(other)) != looks.end();
+    });
 }
 
 std::string GuildBook::chatTagOf(const PlayerId& player) const {

@@ -22,6 +22,8 @@ public:
     std::optional<GuildRecord> find(std::string_view id) const;
     std::optional<GuildRecord> guildOf(const PlayerId& player) const;
     std::vector<GuildRecord> all() const;
+    // A guild whose name could be taken for this one.
+    bool hasLookAlike(std::string_view id) const;
     // The acronym of the player's guild as a chat link to its card, and a blank; "" without a guild.
     std::string chatTagOf(const PlayerId& player) const;
 

@@ -1,10 +1,15 @@
 #include "server/players.h"
 
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
 #include "common/refusals.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
 #include "server/database.h"
 #include "server/ledger.h"
+#include "server/look_alikes.h"
 #include "server/single_spaced.h"
 #include "server/store.h"
 
@@ -12,8 +17,14 @@ namespace quorvale::server {
 namespace {
 
 constexpr std::int64_t kBeforeFirstId = 100000;
-// It marks the game's own auctions.
-constexpr std::string_view kReservedNameKey = "quorvale team";
+constexpr char kLooksTaken[] = "That name looks too much like another player's.";
+
+// The looks of each player's names. What looks alike is for the Unicode data in use to say, so this is worked out
+// anew at each start, from the names themselves, and is no part of the file.
+constexpr std::string_view kLooksTable = R"(
+    CREATE TEMP TABLE name_looks (player TEXT, look TEXT, PRIMARY KEY (player, look)) WITHOUT ROWID;
+    CREATE INDEX temp.name_looks_by_look ON name_looks (look);
+)";
 
 constexpr std::pair<std::int64_t PlayerRecord::*, Currency> kBalances[] = {
     {&PlayerRecord::coins, Currency::kCoins},
@@ -27,9 +38,22 @@ std::string keyOf(std::string_view plain_name) {
     return singleSpaced(platform::lowerCase(plain_name));
 }
 
+bool hasName(const std::optional<std::string>& html) {
+    return html && *html != kUnregisteredName;
+}
+
 // "" for a player without a name, who is in no index.
 std::string keyOfField(const std::optional<std::string>& html) {
-    return html && *html != kUnregisteredName ? keyOf(plainName(*html)) : "";
+    return hasName(html) ? keyOf(plainName(*html)) : "";
+}
+
+// Of the name and the chat name, each shown as HTML shows it.
+std::vector<std::string> plainNamesOf(const PlayerRecord& record) {
+    std::vector<std::string> names;
+    for (const auto* field : {&record.name, &record.first_name}) {
+        if (hasName(*field)) names.push_back(singleSpaced(plainName(**field)));
+    }
+    return names;
 }
 
 }  // namespace
@@ -45,6 +69,19 @@ std::string plainName(std::string_view html) {
         }
     }
     return plain;
+}
+
+Players::Players(Store& store, const Ledger& ledger) : store_(store), ledger_(ledger) {
+    Database& database = store_.database();
+    database.run(std::string(kLooksTable));
+    const auto filled = store_.transact([&] {
+        for (const auto& row : database.rows("SELECT json, id FROM players")) {
+            PlayerRecord record = PlayerRecord::parse(platform::Json::parse(row[0]));
+            record.id = row[1];
+            keepLooks(record, false);
+        }
+    });
+    if (!filled) throw std::runtime_error(filled.error().text);
 }
 
 std::optional<PlayerRecord> Players::find(const PlayerId& id) const {
@@ -91,13 +128,36 @@ void Players::save(PlayerRecord record) {
     const std::string name_key = keyOfField(record.name);
     const std::string chat_key = keyOfField(record.first_name);
     for (const std::string& key : {name_key, chat_key}) {
-        if (key == kReservedNameKey || findByName(key).value_or(record.id) != record.id) {
-            throw Refusal{refusal::kNameTaken};
-        }
+        if (findByName(key).value_or(record.id) != record.id) throw Refusal{refusal::kNameTaken};
     }
+    keepLooks(record, true);
     for (const auto& balance : kBalances) record.*balance.first = 0;
     store_.database().write("REPLACE INTO players VALUES (?, nullif(?, ''), nullif(?, ''), ?)",
                             {record.id, name_key, chat_key, platform::writeJson(record.toJson())});
+}
+
+// Names that the player holds already keep working, even where an older rule let two players have names that look
+// alike.
+void Players::keepLooks(const PlayerRecord& record, bool check_new_names) {
+    Database& database = store_.database();
+    const std::vector<std::string> held =
+        database.column("SELECT look FROM name_looks WHERE player = ? ORDER BY look", {record.id});
+    const auto is_held = [&](const std::string& look) { return std::ranges::binary_search(held, look); };
+    std::set<std::string> looks;
+    for (const std::string& name : plainNamesOf(record)) {
+        const std::vector<std::string> name_looks = looksOf(name);
+        looks.insert(name_looks.begin(), name_looks.end());
+        if (!check_new_names || std::ranges::all_of(name_looks, is_held)) continue;
+        if (const auto reason = whyMisleading(name)) throw Refusal{*reason};
+        for (const std::string& look : name_looks) {
+            if (database.integer("SELECT 1 FROM name_looks WHERE look = ? AND player != ?", {look, record.id})) {
+                throw Refusal{kLooksTaken};
+            }
+        }
+    }
+    if (std::ranges::equal(looks, held)) return;
+    database.write("DELETE FROM name_looks WHERE player = ?", {record.id});
+    for (const std::string& look : looks) database.write("INSERT INTO name_looks VALUES (?, ?)", {record.id, look});
 }
 
 }  // namespace quorvale::server

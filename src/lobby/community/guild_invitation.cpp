@@ -1,6 +1,9 @@
 #include "lobby/community/guild_invitation.h"
 
+#include <utility>
+
 #include "common/messages/guilds.h"
+#include "platform/string_tools.h"
 #include "shell/app_root.h"
 
 namespace quorvale {
@@ -16,18 +19,23 @@ constexpr Rect kIdRect{130, 119, 192, 15};
 constexpr Rect kAcceptRect{124, 146, 204, 32};
 
 // The markup's own letters stay as they are.
-std::string upperCaseHtml(std::string html) {
+std::string upperCaseHtml(std::string_view html) {
+    std::string upper;
+    std::string text;
     char markup_end = 0;
-    for (char& c : html) {
-        if (markup_end) {
-            if (c == markup_end) markup_end = 0;
-        } else if (c == '<' || c == '&') {
+    for (const char c : html) {
+        if (!markup_end && (c == '<' || c == '&')) {
+            upper += platform::upperCase(std::exchange(text, {}));
             markup_end = c == '<' ? '>' : ';';
-        } else if (c >= 'a' && c <= 'z') {
-            c -= 'a' - 'A';
+        }
+        if (markup_end) {
+            upper += c;
+            if (c == markup_end) markup_end = 0;
+        } else {
+            text += c;
         }
     }
-    return html;
+    return upper + platform::upperCase(text);
 }
 
 }  // namespace

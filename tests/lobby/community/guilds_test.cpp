@@ -102,8 +102,8 @@ TEST(Guild, WindowFollowsTheServersUpdatesOnlyWhileOpen) {
 TEST(Guild, EachInvitationIsAnsweredByItself) {
     ScriptedGame game;
     game.receive(kLobby, "Invite", "1", "Owls", "Bea");
-    game.receive(kLobby, "Invite", "2", "Cats &amp; co", "<font color='#ff0000'>Cy</font>");
-    EXPECT_TRUE(game.has("CATS & CO") && game.has("CY"));
+    game.receive(kLobby, "Invite", "2", "Cats &amp; co", "<font color='#ff0000'>Zoé</font> Straße");
+    EXPECT_TRUE(game.has("CATS & CO") && game.has("ZOÉ STRASSE"));
     game.tap("close");
     game.tap("Accept");
     EXPECT_THAT(game.takeSent(kLobby), ElementsAre(Message::of("rejectGuild", "2"), Message::of("joinGuild", "1")));

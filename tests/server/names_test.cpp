@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "platform/json.h"
+#include "server/database.h"
+#include "support/bot.h"
+#include "support/guild_setup.h"
+#include "support/world.h"
+
+namespace quorvale::test {
+namespace {
+
+using testing::HasSubstr;
+using enum RoomType;
+
+constexpr const char* kTaken = "is taken";
+constexpr const char* kLooksAlike = "looks too much like";
+constexpr const char* kMixed = "mix the letters";
+constexpr const char* kGameWord = "the game's own";
+
+// The body of the answer to a sign-up: a token, or why not.
+std::string signUp(TestServer& server, const std::string& name) {
+    const std::string form = platform::writeJson({{"name", name}});
+    const server::HttpResponse answer = server.gateway().handleHttp({"POST", "/login", form, "127.0.0.1"});
+    return answer.status == 200 ? "" : answer.body;
+}
+
+TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
+    TestServer server;
+    for (const char* name : {"Alice", "Zoé", "さくら", "Μαρία", "Zoé Ann", "Ann さくら", "Pepe"}) {
+        EXPECT_EQ(signUp(server, name), "") << name;
+    }
+    const std::pair<const char*, const char*> refused[] = {
+        {"alice", kTaken},       {"Аlice", kMixed},         {"Alıce", kLooksAlike},   {"Aliсe", kMixed},
+        {"Рере", kLooksAlike},   {"AIice", kLooksAlike},    {"A1ice", kLooksAlike},   {"Μαρία Ann", kMixed},
+        {"Quorvale", kGameWord}, {"Nobody yet", kGameWord}, {"NobodyYet", kGameWord}, {"Quorvale Team", kGameWord},
+        {"Quorva1e", kGameWord}, {"Trader", kGameWord},
+    };
+    for (const auto& [name, why] : refused) EXPECT_THAT(signUp(server, name), HasSubstr(why)) << name;
+}
+
+TEST(LookAlikeNames, AreRefusedAtTheGamesLoginWithTheReason) {
+    World world;
+    world.server.addPlayer({.name = "Alice"});
+    Player& player = world.device();
+    player.launch();
+    player.tap("Log in");
+    player.type("Your name", "Аlice");
+    player.tap("Start playing");
+    EXPECT_EQ(player.dismissAlert(), "login error: A name may not mix the letters of different alphabets.");
+    player.tap("Log in");
+    player.type("Your name", "Zoé");
+    player.tap("Start playing");
+    player.settle();
+    EXPECT_EQ(player.record().name, "Zoé");
+}
+
+TEST(LookAlikeNames, AreRefusedByRenamingTheNameShopAndGuildsAlike) {
+    TestServer server;
+    Bot alice(server, {.name = "Alice"});
+    addGuild(server, {.id = "Alice", .acronym = "AL"}, {alice.id()});
+    Bot zed(server, {.name = "Zed", .items = {{"rename", 9}}, .premium_cash = 500});
+    zed.enterLobby();
+
+    // Each way of choosing a name, with its answer, whose last argument says why not.
+    const auto rename = [&](const std::string& name) {
+        zed.send(kLobby, "rename", name);
+        return zed.received.last("Remc");
+    };
+    const auto colour = [&](const std::string& name) {
+        std::string colours;
+        for (std::size_t place = 0; place < name.size(); ++place) {
+            if (place == 0 || name[place] != ' ') colours += place == 0 ? "#FF0000" : ";#FF0000";
+        }
+        zed.send(kLobby, "Pickr", "yes", name + ":" + colours);
+        return zed.received.last("Pickr");
+    };
+    const auto found = [&](const std::string& name) {
+        zed.send(kLobby, "makeGuild", name, "", "ZZ");
+        return zed.received.last("altGuild");
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"alice", "taken"},      {"ALICE", "taken"},        {"AIice", kLooksAlike}, {"Aliсe", "letters"},
+        {"Quorvale", kGameWord}, {"Nobody yet", kGameWord}, {"Trader", kGameWord},
+    };
+    using Way = std::function<std::optional<platform::Message>(const std::string&)>;
+    for (const Way& way : {Way(rename), Way(colour), Way(found)}) {
+        for (const auto& [name, why] : cases) {
+            zed.received.clear();
+            const std::optional<platform::Message> answer = way(name);
+            ASSERT_TRUE(answer) << name;
+            EXPECT_THAT(std::get<std::string>(answer->args.back()), HasSubstr(why)) << *answer;
+        }
+    }
+    EXPECT_EQ(zed.count("rename"), 9);
+    EXPECT_EQ(zed.record().premium_cash, 500);
+    EXPECT_EQ(zed.record().name, "Zed");
+    EXPECT_FALSE(zed.record().in_guild);
+
+    EXPECT_EQ(rename("Zora Lee")->args.at(0), platform::Value("done"));
+    EXPECT_EQ(colour("Zora Lee")->args.at(0), platform::Value("Done"));
+    EXPECT_EQ(found("Zora Lee")->args.at(0), platform::Value("upd"));
+}
+
+// As a world that an older server let two names through into.
+TEST(LookAlikeNames, ThatAWorldHoldsAlreadyKeepWorkingAndNoThirdIsLetIn) {
+    TestServer server;
+    const server::Login alice = server.addPlayer({.name = "Alice", .tutorial_done = false});
+    const server::Login other = server.addPlayer({.name = "Bob", .tutorial_done = false});
+    server.transact([&] {
+        server.realm().store.database().write(
+            "UPDATE players SET name_key = ?1, chat_key = ?1,"
+            " json = json_set(json, '$.MyName', ?1, '$.First_Name', ?1) WHERE id = ?2",
+            {"Аlice", other.id});
+    });
+    server.restart();
+    EXPECT_THAT(signUp(server, "Alıce"), HasSubstr(kLooksAlike));
+
+    for (const server::Login& login : {alice, other}) {
+        Bot bot = Bot::signedInAs(server, login);
+        bot.checkSignIn();
+        EXPECT_TRUE(bot.received.has("dbCheckDone"));
+        bot.enterLobby();
+        bot.received.clear();
+        // Which saves the record with its name.
+        bot.send(kLobby, "finish");
+        EXPECT_TRUE(bot.received.has("refresh"));
+    }
+    EXPECT_EQ(server.record(other.id).name, "Аlice");
+}
+
+}  // namespace
+}  // namespace quorvale::test
