@@ -18,6 +18,10 @@ namespace quorvale {
 
 // What stands in the name of a player who has none yet.
 inline constexpr std::string_view kUnregisteredName = "Not Registred";
+// What stands where a list of players, such as a unique's owners or an auction's bidders, has nobody.
+inline constexpr std::string_view kNobodyName = "Nobody yet";
+// What stands for a city trader who has left the city.
+inline constexpr std::string_view kUnknownTraderName = "Trader";
 
 struct PlayerRecord {
     PlayerId id;

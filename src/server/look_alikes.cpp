@@ -16,7 +16,7 @@ namespace {
 
 // The game shows these where a player's name would stand: the house's auctions, a trade whose partner has gone, a
 // unique that nobody owns, a record without a name, and the game's own title.
-constexpr std::string_view kGameWords[] = {"Quorvale", kHouseName, "Nobody yet", "Trader", kUnregisteredName};
+constexpr std::string_view kGameWords[] = {"Quorvale", kHouseName, kNobodyName, kUnknownTraderName, kUnregisteredName};
 
 // A look is a skeleton of the name, once of its case-folded form and once as typed, so that "ALICE" looks like
 // "Alice", and so does "AIice" with a capital I. A mark in front keeps the two kinds apart.

@@ -2,6 +2,7 @@
 
 #include "common/catalogue.h"
 #include "common/messages/auctions.h"
+#include "common/records.h"
 #include "common/widgets/item_icon.h"
 #include "shell/app_root.h"
 
@@ -50,8 +51,8 @@ AuctionDetail::AuctionDetail(AppRoot& hub, const AuctionRecord& auction, Waiting
     best_picture_ = &add<ProfilePicture>(kBestPictureRect, hub.config.graph_url);
     if (has_bidder) best_picture_->loadPic(auction.best_bidder);
     add<TextField>(kBestLabelRect, theme::kNote, "Best bidder");
-    best_name_ =
-        &add<TextField>(kBestNameRect, theme::kStrong.sized(14), has_bidder ? auction.best_bidder_name : "Nobody yet");
+    best_name_ = &add<TextField>(kBestNameRect, theme::kStrong.sized(14),
+                                 has_bidder ? auction.best_bidder_name : std::string(kNobodyName));
     best_bid_ = &addAmountLine(*this, kBestBidLine, "Best bet", auction.highest_bid);
     const auto own = auction.totals.find(hub.identity.player_id);
     own_total_ = &addAmountLine(*this, kOwnTotalLine, "Your total", own == auction.totals.end() ? 0 : own->second);

@@ -1,6 +1,7 @@
 #include "server/lobby/unique_owners.h"
 
 #include "common/catalogue.h"
+#include "common/records.h"
 #include "common/shop_records.h"
 #include "common/tables.h"
 #include "platform/json.h"
@@ -22,7 +23,7 @@ std::string UniqueOwners::ownersOf(const ItemCode& item) const {
     for (const PlayerId& owner : realm_.ledger.ownersOf(item)) {
         names.push_back(realm_.players.nameOf(owner));
     }
-    return names.empty() ? "Nobody yet" : platform::join(names, ", ");
+    return names.empty() ? std::string(kNobodyName) : platform::join(names, ", ");
 }
 
 }  // namespace quorvale::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/records.h"
 #include "items/item_tile.h"
 #include "items/selector_panel.h"
 #include "platform/string_tools.h"
@@ -56,7 +57,7 @@ std::string nameOf(const CityMapBox& map_box, const PlayerId& player) {
     for (const auto& [id, other] : map_box.players()) {
         if (other.player == player) return other.name;
     }
-    return "Trader";
+    return std::string(kUnknownTraderName);
 }
 
 }  // namespace
