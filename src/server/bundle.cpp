@@ -1,5 +1,6 @@
 #include "server/bundle.h"
 
+#include "common/catalogue.h"
 #include "platform/json.h"
 
 namespace quorvale::server {
@@ -28,6 +29,17 @@ void Bundle::move(Ledger& ledger, const Account& from, const Account& to) const 
         if (count != 0) ledger.move(from, to, currency, count);
     }
     for (const auto& [item, count] : items) ledger.move(from, to, item, count);
+}
+
+std::int64_t Bundle::worth(const MoneyWorth& money_worth) const {
+    std::int64_t total = 0;
+    for (const auto& [currency, count] : money) {
+        if (const auto each = money_worth.find(currency); each != money_worth.end()) total += count * each->second;
+    }
+    for (const auto& [code, count] : items) {
+        if (const CatalogueItem* item = findItem(code)) total += count * item->value;
+    }
+    return total;
 }
 
 }  // namespace quorvale::server

@@ -9,6 +9,9 @@
 
 namespace quorvale::server {
 
+// What one unit of each money is worth in the catalogue's values, which are coins.
+using MoneyWorth = std::map<Currency, std::int64_t>;
+
 // Several things that change hands together.
 struct Bundle {
     std::map<Currency, std::int64_t> money;
@@ -20,6 +23,9 @@ struct Bundle {
 
     // Only inside Realm::transact.
     void move(Ledger& ledger, const Account& from, const Account& to) const;
+
+    // The items at the catalogue's values, which give nothing for a code that it lacks, and the money at its worth.
+    std::int64_t worth(const MoneyWorth& money_worth) const;
 };
 
 }  // namespace quorvale::server

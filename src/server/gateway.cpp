@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "server/guard.h"
 #include "server/install_rules.h"
+#include "server/price_check.h"
 #include "server/session.h"
 
 namespace quorvale::server {
@@ -42,6 +43,9 @@ platform::Result<std::unique_ptr<Gateway>> Gateway::open(platform::Clock& clock,
     auto world = std::make_unique<World>(clock, std::move(*store), seed, std::move(settings));
     if (!guarded([&] { installRules(world->realm); })) {
         return platform::Error{platform::concat("can't start the world in ", database)};
+    }
+    for (const std::string& line : priceContradictions(world->realm.world())) {
+        platform::logWarning("the world's prices contradict its values: ", line);
     }
     return std::unique_ptr<Gateway>(new Gateway(std::move(world)));
 }

@@ -63,6 +63,24 @@ Bundle drawPrize(const Json& prize, platform::RandomSource& random) {
     return bundle;
 }
 
+double averageWorth(const Json& prize, const MoneyWorth& money_worth) {
+    auto worth = static_cast<double>(Bundle::parse(prize).worth(money_worth));
+    if (const std::vector<ItemCode> codes = ordinaryItemsOf(platform::textField(prize, "any").value_or(""));
+        !codes.empty()) {
+        std::int64_t sum = 0;
+        for (const ItemCode& code : codes) sum += findItem(code)->value;
+        worth += static_cast<double>(sum) / static_cast<double>(codes.size());
+    }
+    const Json& choices = platform::field(prize, "one_of");
+    std::int64_t total = 0;
+    for (const Json& choice : choices) total += weightOf(choice);
+    if (total <= 0) return worth;
+    for (const Json& choice : choices) {
+        worth += averageWorth(choice, money_worth) * static_cast<double>(weightOf(choice)) / static_cast<double>(total);
+    }
+    return worth;
+}
+
 void showReceived(Realm& realm, const PlayerId& player, const Bundle& received) {
     realm.refresh(player);
     for (const auto& [item, count] : received.items) {

@@ -9,6 +9,8 @@ namespace quorvale::server {
 //   "any"     a category's word: one of its ordinary items, which no limited edition is
 //   "one_of"  a list of prizes, of which one is drawn by its "weight" (1 if it has none)
 Bundle drawPrize(const platform::Json& prize, platform::RandomSource& random);
+// What it gives on average, as Bundle::worth counts it.
+double averageWorth(const platform::Json& prize, const MoneyWorth& money_worth);
 
 // After the commit: has the player's game reload what it owns, and shows each item that it got.
 void showReceived(Realm& realm, const PlayerId& player, const Bundle& received);

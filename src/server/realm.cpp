@@ -30,9 +30,13 @@ platform::Result<> Realm::transact(const std::function<void()>& work) {
     return store.transact(work);
 }
 
-const platform::Json& Realm::data(std::string_view section) const {
+const platform::Json& Realm::world() const {
     static const platform::Json kWorld = platform::Json::parse(platform::asset("world.json").value());
-    return kWorld.at(section);
+    return kWorld;
+}
+
+const platform::Json& Realm::data(std::string_view section) const {
+    return world().at(section);
 }
 
 void Realm::onTask(std::string_view task, const platform::Owner& owner, std::function<void(Member&)> handler) {

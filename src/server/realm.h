@@ -31,7 +31,8 @@ public:
     // alone if it fails, and is committed with the outer one.
     platform::Result<> transact(const std::function<void()>& work);
 
-    // A section of assets/world.json.
+    // All of assets/world.json, and one of its sections.
+    const platform::Json& world() const;
     const platform::Json& data(std::string_view section) const;
 
     // Runs `handler` for each task room whose join data names the task. The room stays until one side closes it.

@@ -1,0 +1,168 @@
+#include "server/price_check.h"
+
+#include <cmath>
+
+#include "common/box_kinds.h"
+#include "common/catalogue.h"
+#include "common/claw_conversions.h"
+#include "platform/json.h"
+#include "server/bundle.h"
+#include "server/prizes.h"
+
+namespace quorvale::server {
+namespace {
+
+using platform::concat;
+using platform::field;
+using platform::integerField;
+using platform::Json;
+using platform::textField;
+
+Bundle itemOf(const ItemCode& code, std::int64_t count = 1) {
+    return {.items = {{code, count}}};
+}
+
+Bundle moneyOf(Currency currency, std::int64_t amount) {
+    return {.money = {{currency, amount}}};
+}
+
+class Judge {
+public:
+    explicit Judge(const Json& world)
+        : world_(world),
+          money_worth_(Bundle::parse(field(field(world, "values"), "money")).money),
+          handout_limit_(integerField(field(world, "values"), "handout_items_at_most").value_or(0)) {
+        money_worth_[Currency::kCoins] = 1;
+    }
+
+    std::vector<std::string> judge() {
+        judgeShownValues();
+        judgeShops();
+        judgeHouseAuctions();
+        judgeMaking();
+        judgeHandouts();
+        return std::move(lines_);
+    }
+
+private:
+    // The trade tooltips show the configuration's values, and the lottery counts the catalogue's.
+    void judgeShownValues() {
+        const Json& shown = field(field(world_, "config"), "items_value");
+        for (const auto& value : shown.items()) {
+            const CatalogueItem* item = findItem(value.key());
+            const std::string text = textField(shown, value.key()).value_or(value.value().dump());
+            if (!item || text != concat(item->value)) {
+                lines_.push_back(concat("config.items_value shows ", value.key(), " as worth ", text,
+                                        ", but the catalogue values it at ", item ? concat(item->value) : "nothing"));
+            }
+        }
+    }
+
+    void judgeShops() {
+        const Json& coin_shop = field(world_, "coin_shop");
+        for (const std::string_view list : {"items", "badges"}) {
+            const Json& prices = field(coin_shop, list);
+            for (const auto& price : prices.items()) {
+                costs(concat("the coin shop's ", price.key()),
+                      moneyOf(Currency::kCoins, integerField(prices, price.key()).value_or(0)), itemOf(price.key()));
+            }
+        }
+        if (const Json& offer = field(coin_shop, "limited_offer"); !offer.is_null()) {
+            const std::string code = textField(offer, "item").value_or("");
+            costs(concat("the limited offer of ", code),
+                  moneyOf(Currency::kCoins, integerField(offer, "price").value_or(0)), itemOf(code));
+        }
+        for (const Json& entry : field(field(world_, "trade_cash_shop"), "items")) {
+            const std::string code = textField(entry, "id").value_or("");
+            costs(concat("the trade-cash shop's ", code),
+                  moneyOf(Currency::kGreenCash, integerField(entry, "price").value_or(0)),
+                  itemOf(code, integerField(entry, "units").value_or(1)));
+        }
+    }
+
+    // The house takes at least the minimum for its lot.
+    void judgeHouseAuctions() {
+        for (const Json& lot : field(field(world_, "auctions"), "house")) {
+            const std::string code = textField(lot, "item").value_or("");
+            costs(concat("the house auction of ", code, " from its minimum"),
+                  moneyOf(Currency::kCoins, integerField(lot, "minimum").value_or(0)), itemOf(code));
+        }
+    }
+
+    void judgeMaking() {
+        for (const ClawConversion& conversion : kClawConversions) {
+            Bundle made = itemOf(ItemCode(conversion.result), ClawConversion::kYield);
+            made.money[Currency::kPremiumCash] = conversion.bonus;
+            costs(concat("the claw conversion ", conversion.word),
+                  itemOf(ItemCode(ClawConversion::kClaws), conversion.claws), made);
+        }
+        const Json& boxes = field(world_, "boxes");
+        for (const BoxKind& kind : kBoxKinds) {
+            Bundle used = itemOf(ItemCode(kind.item));
+            if (!kind.second_item.empty()) used.items[ItemCode(kind.second_item)] = 1;
+            const std::string what = kind.second_item.empty()
+                                         ? concat("opening ", kind.item)
+                                         : concat("mixing ", kind.item, " with ", kind.second_item);
+            expectKnown(what, used);
+            const double gives = averageWorth(field(boxes, kind.word), money_worth_);
+            if (gives > static_cast<double>(used.worth(money_worth_))) {
+                contradiction(what, std::llround(std::ceil(gives)), used.worth(money_worth_));
+            }
+        }
+    }
+
+    // What an account gets for nothing: money is not counted, only items.
+    void judgeHandouts() {
+        handout("the starter kit", Bundle::parse(field(world_, "starter_kit")));
+        for (const auto& reward : field(world_, "reward_codes").items()) {
+            handout(concat("the reward code ", reward.key()), Bundle::parse(reward.value()));
+        }
+        for (const auto& gift : field(world_, "gift_codes").items()) {
+            handout(concat("the gift code ", gift.key()), itemOf(textField(gift.value(), "item").value_or("")));
+        }
+        handout("the sign-in notice's present", Bundle::parse(field(world_, "sign_in_notice")));
+        for (const std::string& code : platform::textsField(field(world_, "invitations"), "weekly_items")) {
+            handout(concat("the invitations' weekly item ", code), itemOf(code));
+        }
+    }
+
+    void costs(const std::string& what, const Bundle& takes, const Bundle& gives) {
+        expectKnown(what, takes);
+        expectKnown(what, gives);
+        if (gives.worth(money_worth_) > takes.worth(money_worth_)) {
+            contradiction(what, gives.worth(money_worth_), takes.worth(money_worth_));
+        }
+    }
+
+    void handout(const std::string& what, Bundle given) {
+        expectKnown(what, given);
+        given.money.clear();
+        if (given.worth(money_worth_) > handout_limit_) {
+            lines_.push_back(concat(what, " gives items worth ", given.worth(money_worth_), ", above the ",
+                                    handout_limit_, " that values.handout_items_at_most allows"));
+        }
+    }
+
+    void expectKnown(const std::string& what, const Bundle& bundle) {
+        for (const auto& [code, count] : bundle.items) {
+            if (!findItem(code)) lines_.push_back(concat(what, " names ", code, ", which is not in the catalogue"));
+        }
+    }
+
+    void contradiction(const std::string& what, std::int64_t gives, std::int64_t takes) {
+        lines_.push_back(concat(what, " gives what is worth ", gives, " for what is worth ", takes));
+    }
+
+    const Json& world_;
+    MoneyWorth money_worth_;
+    std::int64_t handout_limit_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> priceContradictions(const Json& world) {
+    return Judge(world).judge();
+}
+
+}  // namespace quorvale::server

@@ -1,0 +1,126 @@
+#include "server/price_check.h"
+
+#include <gmock/gmock.h>
+
+#include "common/auction_records.h"
+#include "common/catalogue.h"
+#include "common/messages/auctions.h"
+#include "common/messages/shops.h"
+#include "common/tables.h"
+#include "platform/json.h"
+#include "support/bot.h"
+
+namespace quorvale::test {
+namespace {
+
+using platform::concat;
+using platform::Json;
+using platform::Message;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr RoomType kLobby = RoomType::kLobby;
+
+std::int64_t valueOf(std::string_view code) {
+    return findItem(code)->value;
+}
+
+TEST(WorldPrices, TheWorldAgreesWithItsValues) {
+    TestServer server;
+    EXPECT_THAT(server::priceContradictions(server.realm().world()), IsEmpty());
+}
+
+// Each world holds one way of making value, or the same way kept honest.
+TEST(WorldPrices, EachWayOfMakingValueIsALine) {
+    const std::int64_t eyes = valueOf("galaxyeyes");
+    const std::int64_t chest = valueOf("randomchest");
+    const std::int64_t skin = valueOf("frostcheckskin");
+    const std::string green_cash = R"("values": {"money": {"green_cash": 2}, "handout_items_at_most": 1000})";
+    const auto above_bound = [](std::string_view handout, std::int64_t worth) {
+        return concat(handout, " gives items worth ", worth,
+                      ", above the 1000 that values.handout_items_at_most allows");
+    };
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {concat(R"({"coin_shop": {"items": {"galaxyeyes": )", eyes, "}}}"), {}},
+        {concat(R"({"coin_shop": {"items": {"galaxyeyes": )", eyes - 1, "}}}"),
+         {concat("the coin shop's galaxyeyes gives what is worth ", eyes, " for what is worth ", eyes - 1)}},
+        {concat(R"({"config": {"items_value": {"galaxyeyes": ")", eyes, R"("}}})"), {}},
+        {R"({"config": {"items_value": {"galaxyeyes": "99", "x": 1}}})",
+         {concat("config.items_value shows galaxyeyes as worth 99, but the catalogue values it at ", eyes),
+          "config.items_value shows x as worth 1, but the catalogue values it at nothing"}},
+        {R"({"coin_shop": {"badges": {"nosuchthing": 5}}})",
+         {"the coin shop's nosuchthing names nosuchthing, which is not in the catalogue"}},
+        {concat(R"({"coin_shop": {"limited_offer": {"item": "galaxyeyes", "price": 1}}})"),
+         {concat("the limited offer of galaxyeyes gives what is worth ", eyes, " for what is worth 1")}},
+        {concat("{", green_cash, R"(, "trade_cash_shop": {"items": [{"id": "galaxyeyes", "price": )", eyes / 2,
+                R"(, "units": 2}]}})"),
+         {concat("the trade-cash shop's galaxyeyes gives what is worth ", 2 * eyes, " for what is worth ", eyes)}},
+        {concat(R"({"trade_cash_shop": {"items": [{"id": "galaxyeyes", "price": 1000000}]}})"),
+         {concat("the trade-cash shop's galaxyeyes gives what is worth ", eyes, " for what is worth 0")}},
+        {concat(R"({"auctions": {"house": [{"item": "galaxyeyes", "minimum": )", eyes - 1, "}]}}"),
+         {concat("the house auction of galaxyeyes from its minimum gives what is worth ", eyes, " for what is worth ",
+                 eyes - 1)}},
+        // A box goes by its odds.
+        {R"({"boxes": {"randomchest": {"one_of": [{"items": {"frostcheckskin": 1}}, {"weight": 999}]}}})", {}},
+        {R"({"boxes": {"randomchest": {"one_of": [{"items": {"frostcheckskin": 1}}, {"weight": 1}]}}})",
+         {concat("opening randomchest gives what is worth ", (skin + 1) / 2, " for what is worth ", chest)}},
+        {concat("{", green_cash, R"(, "boxes": {"randomchest": {"green_cash": )", chest, "}}}"),
+         {concat("opening randomchest gives what is worth ", 2 * chest, " for what is worth ", chest)}},
+        // A handout is held to the bound by its items alone.
+        {concat("{", green_cash, R"(, "starter_kit": {"coins": 100000, "items": {"galaxyeyes": 1}}})"), {}},
+        {concat("{", green_cash, R"(, "starter_kit": {"items": {"galaxyeyes": 2}}})"),
+         {above_bound("the starter kit", 2 * eyes)}},
+        {concat("{", green_cash, R"(, "reward_codes": {"hi": {"items": {"frostcheckskin": 1}}},)",
+                R"("gift_codes": {"yo": {"item": "frostcheckskin"}}, "invitations": {"weekly_items": ["cap", "x"]}})"),
+         {above_bound("the reward code hi", skin), above_bound("the gift code yo", skin),
+          "the invitations' weekly item x names x, which is not in the catalogue"}},
+    };
+    for (const auto& [world, lines] : cases) {
+        EXPECT_THAT(server::priceContradictions(Json::parse(world)), ElementsAreArray(lines)) << world;
+    }
+}
+
+// Green cash buys claws; claws convert into tier claws in the storage; the lottery takes items at their value.
+TEST(WorldPrices, NoRoadToTheLotteryBringsMoreThanItCost) {
+    struct Road {
+        std::vector<Message> steps;
+        ItemCode entered;
+        int amount;
+    };
+    const Message claws = Message::of(msg::kExchange, "claws");
+    const Road roads[] = {
+        {{claws, claws, claws}, "claws", 300},
+        {{claws, claws, claws, Message::of(msg::kConvertClaws, "yes", "c_2"),
+          Message::of(msg::kTakeOut, "yes", "tier2claws;100")},
+         "tier2claws",
+         100},
+        {{claws, claws, Message::of(msg::kConvertClaws, "yes", "c_1"),
+          Message::of(msg::kTakeOut, "yes", "tier1claws;100")},
+         "tier1claws",
+         100},
+        {{Message::of(msg::kExchange, "legendarychest")}, "legendarychest", 1},
+    };
+    TestServer server;
+    const Json& values = server.realm().data("values");
+    const std::int64_t green_cash_worth = values.at("money").at("green_cash");
+    const std::int64_t premium_cash_worth = values.at("money").at("premium_cash");
+    const std::int64_t ticket_value = server.realm().data("lottery").at("ticket_value");
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.entered);
+        Bot player(server, {.green_cash = 100'000});
+        player.enterLobby();
+        for (const Message& step : road.steps) player.send(kLobby, step);
+        ASSERT_EQ(player.count(road.entered), road.amount);
+        player.send(kLobby, msg::kAddToLottery, road.entered, road.amount);
+
+        const PlayerRecord spent = player.record();
+        const std::int64_t cost = (100'000 - spent.green_cash) * green_cash_worth;
+        const std::int64_t tickets =
+            LotteryRecord::parse(*player.load(table::kEvents, kLotteryKey)).tickets.at(player.id());
+        EXPECT_GT(tickets, 0);
+        EXPECT_LE(tickets * ticket_value + spent.premium_cash * premium_cash_worth, cost);
+    }
+}
+
+}  // namespace
+}  // namespace quorvale::test
