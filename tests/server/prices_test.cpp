@@ -99,6 +99,9 @@ TEST(WorldPrices, NoRoadToTheLotteryBringsMoreThanItCost) {
          "tier1claws",
          100},
         {{Message::of(msg::kExchange, "legendarychest")}, "legendarychest", 1},
+        {{Message::of(msg::kExchange, "helmetofsun"), Message::of(msg::kExchange, "legacymix"), Message::of("mix")},
+         "helmetoflegacy",
+         1},
     };
     TestServer server;
     const Json& values = server.realm().data("values");
