@@ -89,7 +89,7 @@ struct EventRecord {
         std::optional<double> entered_code;  // Only the server's copy has it.
     };
 
-    // The answer's hash; nothing before the first event. Of the games, only the maker's reads it.
+    // The answer's hash; nothing before the first event. Only the server's copy has it.
     std::optional<double> last_code;
     std::optional<std::string> maker_name;
     PlayerId maker_id;

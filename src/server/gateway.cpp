@@ -72,6 +72,10 @@ Gateway::Gateway(std::unique_ptr<World> world) : world_(std::move(world)) {}
 
 Gateway::~Gateway() = default;
 
+void Gateway::close() {
+    world_->realm.closing.emit();
+}
+
 void Gateway::connect(Peer& peer, std::string_view address) {
     Realm& realm = world_->realm;
     Session& session = world_->clients.try_emplace(&peer, realm, peer, address).first->second.session;

@@ -36,6 +36,10 @@ public:
     // Calls no peer.
     ~Gateway();
 
+    // Closes the world in order, once its clock has come up to the present: the rules write down what they hold only
+    // in memory. Peers are told nothing; call it last.
+    void close();
+
     // The peer must live until it is reported closed or told to close. `address` is without the port.
     void connect(Peer& peer, std::string_view address);
     void received(Peer& peer, std::string_view frame);

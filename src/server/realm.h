@@ -45,6 +45,9 @@ public:
 
     Rooms& rooms(RoomType type);
 
+    // Heard once as the world closes in order, not after a crash: a rule writes down what it holds only in memory.
+    platform::Signal<> closing;
+
     // Builds a rule as Rule(realm, args...) and keeps it.
     template <typename Rule, typename... Args>
     Rule& install(Args&&... args) {

@@ -154,7 +154,9 @@ TEST(CodeEvents, EachTryIsJudgedByThePlaces) {
     EXPECT_EQ(ann.count("wizard"), 1);
 
     world.botInLobby({.role = Role::kAdmin}).send(kLobby, "deleteEvent", "deleteWinner", "1st");
-    EXPECT_EQ(answerTo(ann, "apple"), refused("Wrong Code."));
+    EXPECT_EQ(answerTo(ann, "plum"), refused("Wrong Code."));
+    EXPECT_EQ(answerTo(ann, "apple"), refused("You have already won this event."));
+    EXPECT_EQ(answerTo(bea, "apple"), refused("Wrong Code."));  // Who holds a place.
     EXPECT_EQ(answerTo(dan, "apple"), won);
     EXPECT_EQ(eventOf(world).winners[0].id, dan.id());
 
@@ -164,7 +166,7 @@ TEST(CodeEvents, EachTryIsJudgedByThePlaces) {
     EXPECT_EQ(bea.received.last("eventAnswer"), refused("Max Times Reached, Try Again Later"));
 }
 
-TEST(CodeEvents, NoGameButTheMakersReadsTheAnswerOfAnEventThatRunsOn) {
+TEST(CodeEvents, NoGameReadsTheAnswerOfAnEventThatRunsOn) {
     World world;
     Bot& maker = world.botInLobby({.role = Role::kEventer, .items = {{"cap", 3}}});
     Bot& ann = world.botInLobby();
@@ -183,15 +185,13 @@ TEST(CodeEvents, NoGameButTheMakersReadsTheAnswerOfAnEventThatRunsOn) {
         const auto loaded = reader->load("NaNQuorvaleNaNs", "Winner");
         ASSERT_TRUE(loaded);
         const Json& shown = *loaded;
-        EXPECT_EQ(shown.contains("LastCode"), reader == &maker);
-        for (const char* entered : {"LastCodeEntred", "LastCodeEntred2", "LastCodeEntred3"}) {
-            EXPECT_FALSE(shown.contains(entered)) << entered;
+        for (const char* hash : {"LastCode", "LastCodeEntred", "LastCodeEntred2", "LastCodeEntred3"}) {
+            EXPECT_FALSE(shown.contains(hash)) << hash;
         }
         EXPECT_EQ(shown.at("Fbuid"), ann.id());
         EXPECT_EQ(shown.at("MakerLink"), maker.id());
         EXPECT_EQ(shown.at("MakerItem"), "cap");
     }
-    EXPECT_EQ((*maker.load("NaNQuorvaleNaNs", "Winner")).at("LastCode"), pear);
 
     // What a forger can send without the answer wins nothing; the answer still does.
     for (const double guess : {0.0, eventCodeHash("myid")}) {

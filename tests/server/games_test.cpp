@@ -126,24 +126,56 @@ TEST_F(GameRules, ALostConnectionEndsTheSearchAndTheDuel) {
     EXPECT_FALSE(bea.received.has("fs"));
 }
 
-TEST_F(GameRules, KeepsOnlyANewBestThatThereWasTimeFor) {
+TEST_F(GameRules, KeepsOnlyANewBestThatThereWasTimeForAndPaysACardADay) {
     struct Case {
         platform::Duration wait;
         std::string total;
         bool is_best;
+        bool earns_card;
     };
-    const Case cases[] = {{5s, "1", false},    {30s, "5000", false}, {30s, "700", true},  {0s, "701", false},
-                          {30s, "700", false}, {30s, "-5", false},   {30s, "8e2", false}, {300s, "5000", true}};
+    const Case cases[] = {{5s, "1", false, false},     {30s, "5000", false, false}, {30s, "700", true, true},
+                          {0s, "701", false, false},   {30s, "700", false, false},  {30s, "-5", false, false},
+                          {30s, "8e2", false, false},  {300s, "5000", true, false}, {23h, "5001", true, false},
+                          {3600s, "5002", true, true}, {300s, "5003", true, false}};
     for (const Case& each : cases) {
         server.clock().advance(each.wait);
         clear();
         ann.send(kRoom, "ts", each.total);
         EXPECT_EQ(ann.received.has("highscore_disp"), each.is_best) << each.total;
-        EXPECT_EQ(ann.received.has("ScratchMe"), each.is_best) << each.total;
+        EXPECT_EQ(ann.received.has("ScratchMe"), each.earns_card) << each.total;
     }
-    EXPECT_EQ(ann.received.last("highscore_disp"), Message::of("highscore_disp", 5000));
+    EXPECT_EQ(ann.received.last("highscore_disp"), Message::of("highscore_disp", 5003));
     server.restart();
-    EXPECT_EQ(server::bestScore(server.realm().store, ann.id()), 5000);
+    EXPECT_EQ(server::bestScore(server.realm().store, ann.id()), 5003);
+    ann.enterLobby();
+    server.clock().advance(300s);
+    clear();
+    ann.send(kRoom, "ts", "5004");
+    EXPECT_THAT(ann.received.ofType("highscore_disp"), ElementsAre(Message::of("highscore_disp", 5004)));
+    EXPECT_FALSE(ann.received.has("ScratchMe"));
+}
+
+// The stopwatch is the player's: five rooms on five connections time one run, not five.
+TEST_F(GameRules, OneRunAtATimeWhateverRoomsAndConnectionsAPlayerHolds) {
+    Bot second = Bot::signedInAs(server, ann.login());
+    Bot third = Bot::signedInAs(server, ann.login());
+    Bot fourth = Bot::signedInAs(server, ann.login());
+    Bot fifth = Bot::signedInAs(server, ann.login());
+    const std::pair<Bot*, std::string_view> rooms[] = {
+        {&ann, Bot::kLobby}, {&second, "dashlingner"}, {&third, "ebola"}, {&fourth, "dealer"}, {&fifth, "exchange"}};
+    for (const auto& [device, lobby] : rooms) {
+        if (device != &ann) ASSERT_TRUE(device->join(kRoom, lobby));
+    }
+    int total = 0;
+    for (int round = 0; round < 2; ++round) {
+        server.clock().advance(6300ms);
+        for (const auto& [device, lobby] : rooms) device->send(kRoom, "ts", std::to_string(++total));
+    }
+    std::size_t bests = 0;
+    for (const auto& [device, lobby] : rooms) bests += device->received.ofType("highscore_disp").size();
+    EXPECT_EQ(bests, 2);
+    EXPECT_EQ(ann.received.ofType("ScratchMe").size(), 1);
+    EXPECT_EQ(server::bestScore(server.realm().store, ann.id()), 6);
 }
 
 TEST_F(GameRules, RefusesABadBetAndMovesNothing) {

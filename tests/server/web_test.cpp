@@ -6,6 +6,7 @@
 #include "platform/backend/cloud.h"
 #include "platform/backend/social.h"
 #include "platform/json.h"
+#include "server/address_block.h"
 #include "support/bot.h"
 #include "support/fake_device.h"
 
@@ -77,6 +78,36 @@ TEST_F(Web, RefusesUnfitNamesAndTooManyAccountsFromOneAddress) {
     EXPECT_TRUE(logIn("Late"));
 }
 
+TEST(AddressBlock, IsAnIPv6AddressesSlash64AndAnyOtherAddressWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"192.0.2.1", "192.0.2.1"},
+        {"::ffff:192.0.2.1", "192.0.2.1"},
+        {"2001:db8:0:7:a:b:c:d", "2001:db8:0:7::/64"},
+        {"2001:DB8:0:7::1", "2001:db8:0:7::/64"},
+        {"::1", "::/64"},
+        {"fe80::1%eth0", "fe80::1%eth0"},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [address, block] : cases) EXPECT_EQ(server::addressBlockOf(address), block) << address;
+}
+
+// One host with a /64 of its own, and one with both an IPv4 address and that address mapped into IPv6.
+TEST_F(Web, NewPlayersAreCountedByTheBlockOfTheirAddress) {
+    int made = 0;
+    const auto sign_up = [&](const std::string& from) {
+        const std::string body = platform::concat(R"({"name":"Farm )", ++made, R"("})");
+        return server.gateway().handleHttp({"POST", "/login", body, from}).status;
+    };
+    const int burst = static_cast<int>(server::Limits().new_accounts.burst);
+    for (int i = 0; i < burst; ++i) ASSERT_EQ(sign_up(platform::concat("2001:db8:0:7:", i + 1, "::9")), 200);
+    EXPECT_EQ(sign_up("2001:db8:0:7:ffff:ffff:ffff:ffff"), 429);
+    EXPECT_EQ(sign_up("2001:db8:0:8::9"), 200);
+    for (int i = 1; i < burst; ++i) ASSERT_EQ(sign_up("192.0.2.9"), 200);
+    EXPECT_EQ(sign_up("::ffff:192.0.2.9"), 200);
+    EXPECT_EQ(sign_up("192.0.2.9"), 429);
+    EXPECT_EQ(sign_up("192.0.2.10"), 200);
+}
+
 TEST_F(Web, EveryPlayerHasOneOfADozenPortraits) {
     std::set<std::string> portraits;
     for (int i = 0; i < 24; ++i) {
@@ -121,9 +152,13 @@ TEST_F(Web, AnInvitationComesBackFromItsLongAndItsShortLink) {
     EXPECT_EQ(server.gateway().handleHttp({"POST", "/links/shorten?key=guess", long_link}).status, 400);
     server.restart();
 
+    const std::string nobodys_link = cloud.buildLink({.title = "Come", .invitation_id = "999999"});
+    const std::string resolve = "/links/resolve?key=" + server::Settings{}.cloud_api_key;
+    EXPECT_EQ(server.gateway().handleHttp({"POST", resolve, nobodys_link}).status, 404);
+
     std::vector<std::string> found;
-    for (const std::string& argument :
-         {long_link, short_link, short_link.substr(0, short_link.size() - 1), std::string("https://a.example/b")}) {
+    for (const std::string& argument : {long_link, short_link, short_link.substr(0, short_link.size() - 1),
+                                        std::string("https://a.example/b"), nobodys_link}) {
         cloud.findInvitation({"other", argument}, *this, [&](const std::string& id) { found.push_back(id); });
     }
     server.clock().advance(0s);

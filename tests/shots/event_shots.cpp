@@ -37,8 +37,11 @@ TEST(Shots, PollAchievementsAndInvitation) {
     for (const int option : {2, 2, 2, 1, 1, 4, 2, 3}) {
         Bot& voter = world.botInLobby();
         voter.send(RoomType::kLobby, msg::kVote, msg::kYes, option);
-        if (option == 2) voter.send(RoomType::kLobby, msg::kReceiveInvite, mira.id());
+        if (option != 2) continue;
+        voter.checkSignIn();
+        voter.send(RoomType::kLobby, msg::kReceiveInvite, mira.id());
     }
+    world.advance(31min);  // Friends count once they have played a while.
     while (!mira.dismissAlert().empty()) mira.settle();
     world.advance(5s);
     mira.openFeature("Polls");

@@ -100,6 +100,11 @@ void TestServer::stop() {
     stopped.emit();
 }
 
+void TestServer::shutDown() {
+    gateway_->close();
+    stop();
+}
+
 void TestServer::start() {
     const std::string database =
         !folder_ ? std::string(server::Gateway::kInMemory) : (folder_->path() / kWorldFile).string();

@@ -59,6 +59,8 @@ public:
 
     // As a crash does: what was committed is kept, no rule hears of a leave, and every socket is lost.
     void stop();
+    // As a clean stop does: the rules write down what they hold, and then the world stops as above.
+    void shutDown();
     void start();
     void restart();
     bool running() const { return gateway_ != nullptr; }

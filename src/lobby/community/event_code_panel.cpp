@@ -21,6 +21,8 @@ constexpr Size kMarkSize{18, 18};
 constexpr Rect kSubmitRect{510, 123, 70, 23};
 
 constexpr std::size_t kLongestText = 100;
+// A try that can't reach the server, which alone judges it.
+constexpr std::string_view kNotSent = "Not connected.";
 // The answer of an event in which each player's code is their own id.
 constexpr std::string_view kOwnIdAnswer = "myid";
 
@@ -93,7 +95,9 @@ void EventCodePanel::startTry() {
     const PlayerId& own_id = hub_.identity.player_id;
     const double hash = eventCodeHash(code_.text() == own_id ? kOwnIdAnswer : code_.text());
     const std::string_view link = link_touched_ ? link_.text() : msg::kLinkHint;
-    if (!hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link, hash)) return;
+    if (!hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link, hash)) {
+        return showFailure(kNotSent);
+    }
     showChecking();
     showErrorLine(false);
 }

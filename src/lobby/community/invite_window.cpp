@@ -41,7 +41,8 @@ InviteWindow::InviteWindow(AppRoot& hub, std::string short_link)
     total_ = &body().add<TextField>(kTotalRect, theme::kHeading.centred());
     addInvitedLog();
 
-    body().add<TextField>(kAdviceRect, theme::kNote, "When a new player joins through your link, you both get it.");
+    body().add<TextField>(kAdviceRect, theme::kNote,
+                          "When a new player joins through your link and plays a while, you both get it.");
     body().add<Box>(kLinkBox, theme::kPaperBox);
     link_ = &body().add<TextField>(kLinkRect, theme::kOnPaper);
     body().add<Button>(kCopyRect, "Copy").onTap([this] { onCopyTap(); });

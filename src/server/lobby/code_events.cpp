@@ -48,9 +48,9 @@ Bundle prizesOf(const EventRecord& event, std::int64_t places = 1) {
 }
 
 // The answer's hash gives the answer away, and so does each winner's, which is the same: they stay here, where every
-// code is judged. The maker, who typed the answer, may read its hash.
-EventRecord shownTo(EventRecord event, const PlayerId& reader) {
-    if (event.maker_id.empty() || event.maker_id != reader) event.last_code.reset();
+// code is judged.
+EventRecord withoutHashes(EventRecord event) {
+    event.last_code.reset();
     for (EventRecord::Winner& winner : event.winners) winner.entered_code.reset();
     return event;
 }
@@ -79,8 +79,8 @@ void setPrize(EventRecord& event, std::string_view items, std::string_view amoun
 }  // namespace
 
 CodeEvents::CodeEvents(Realm& realm) : realm_(realm) {
-    realm.tables.publish(table::kEvents, table::kEventKey, [this](const PlayerId& reader, const std::string&) {
-        return std::make_optional(shownTo(record(), reader).toJson());
+    realm.tables.publish(table::kEvents, table::kEventKey, [this](const PlayerId&, const std::string&) {
+        return std::make_optional(withoutHashes(record()).toJson());
     });
     Router<Member&>& routes = realm.lobby.routes;
     routes.on(msg::kMakeEvent, *this, &CodeEvents::make);
@@ -151,8 +151,11 @@ void CodeEvents::claim(Member& member, const std::string& link, double hash) {
     const auto won = realm_.transact([&] {
         const auto place = std::ranges::find_if(event.winners, [](const auto& winner) { return !winner.id; });
         if (place == event.winners.end()) throw Refusal{"Code Already Taken By 3 People."};
-        // One who has won this event, and perhaps been deleted since, hears what a wrong code hears.
-        if (event.last_code != hash || realm_.store.has(kPaidTable, player)) throw Refusal{refusal::kWrongCode};
+        // A winner who holds a place hears what a wrong code hears, as the game's own check would have it.
+        const bool holds_place =
+            std::ranges::any_of(event.winners, [&](const auto& winner) { return winner.id == player; });
+        if (event.last_code != hash || holds_place) throw Refusal{refusal::kWrongCode};
+        if (realm_.store.has(kPaidTable, player)) throw Refusal{"You have already won this event."};
         if (realm_.ledger.items(prizePool()).empty()) throw Refusal{"The prizes of this event have run out."};
         const bool has_link = !link.empty() && link != msg::kLinkHint;
         *place = {player, has_link ? shown(link) : realm_.players.find(player)->first_name.value_or(""), hash};

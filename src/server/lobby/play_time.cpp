@@ -32,6 +32,10 @@ PlayTime::PlayTime(Realm& realm) : realm_(realm) {
         count(player, realm_.clock.unixTime());
         counted_until_.erase(player);
     });
+    realm.clock.every(*this, kWritePeriod, [this] {
+        if (!counted_until_.empty()) catchUp();
+    });
+    realm.closing.connect(*this, [this] { catchUp(); });
 }
 
 void PlayTime::catchUp() {
@@ -50,7 +54,11 @@ void PlayTime::count(const PlayerId& player, std::int64_t until) {
     std::int64_t& counted_until = stay->second;
     const std::int64_t seconds = std::min(until, realm_.clock.unixTime()) - counted_until;
     if (seconds <= 0) return;
-    if (realm_.transact([&] { realm_.store.put(kSecondsTable, player, secondsOf(player) + seconds); })) {
+    const auto written = realm_.transact([&] {
+        realm_.store.put(kSecondsTable, player, secondsOf(player) + seconds);
+        counted.emit(player, seconds);
+    });
+    if (written) {
         counted_until += seconds;
     }
 }

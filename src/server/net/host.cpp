@@ -140,6 +140,9 @@ Host::Host(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Host::~Host() {
     state_->io.stop();
     state_->thread.join();
+    // On the time of the stop, so that the rules write down all of it.
+    state_->pacer.catchUp();
+    state_->gateway->close();
 }
 
 const std::string& Host::url() const {

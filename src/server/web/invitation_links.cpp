@@ -2,6 +2,7 @@
 
 #include "platform/backend/web_paths.h"
 #include "platform/json.h"
+#include "server/address_block.h"
 #include "server/secrets.h"
 #include "server/web/pages.h"
 
@@ -41,7 +42,7 @@ HttpResponse InvitationLinks::shorten(const HttpRequest& request) {
     }
     const std::string code = digestOf(*target).substr(0, kCodeLength);
     if (!realm_.store.has(kLinksTable, code)) {
-        if (!new_links_.take(realm_.clock.now(), request.address)) {
+        if (!new_links_.take(realm_.clock.now(), addressBlockOf(request.address))) {
             return HttpResponse::refusal(HttpStatus::kTooManyRequests, "Too many links. Please try again later.");
         }
         const auto kept = realm_.transact([&] { realm_.store.put(kLinksTable, code, {{"target", *target}}); });
@@ -52,7 +53,7 @@ HttpResponse InvitationLinks::shorten(const HttpRequest& request) {
 
 HttpResponse InvitationLinks::resolve(const HttpRequest& request) {
     const std::string id = queryValue(expand(web_path::targetOf(request.body)).value_or(""), web_path::kInvitationKey);
-    return id.empty() ? HttpResponse::notFound() : HttpResponse::text(id);
+    return realm_.players.find(id) ? HttpResponse::text(id) : HttpResponse::notFound();
 }
 
 HttpResponse InvitationLinks::show(std::string_view target) const {

@@ -24,7 +24,7 @@ private:
     std::optional<std::string> expand(std::string_view target) const;
 
     Realm& realm_;
-    Allowances new_links_;  // By address.
+    Allowances new_links_;  // By addressBlockOf.
 };
 
 }  // namespace quorvale::server

@@ -2,6 +2,7 @@
 
 #include "platform/backend/web_paths.h"
 #include "platform/json.h"
+#include "server/address_block.h"
 #include "server/bundle.h"
 #include "server/web/pages.h"
 
@@ -31,7 +32,7 @@ HttpResponse SocialNetwork::logIn(const HttpRequest& request) {
     const auto made = realm_.transact([&] {
         login = realm_.accounts.create(platform::textField(form, "name").value_or(""));
         // Only now, so that looking for a free name costs nothing.
-        if (!new_accounts_.take(realm_.clock.now(), request.address)) {
+        if (!new_accounts_.take(realm_.clock.now(), addressBlockOf(request.address))) {
             refusal_status = HttpStatus::kTooManyRequests;
             throw Refusal{"Too many new players from your address. Please try again later."};
         }

@@ -16,7 +16,7 @@ private:
     HttpResponse portrait(const PlayerId& player) const;
 
     Realm& realm_;
-    Allowances new_accounts_;  // By address.
+    Allowances new_accounts_;  // By addressBlockOf.
 };
 
 // The answer to a request whose token stands for no player.

@@ -59,14 +59,13 @@ TEST(CodeEvent, ThreeOfFourPlayersWinAndStaffFreeAPlace) {
     EXPECT_EQ(maker.hub.records.event_record->winners[1].link, late.record().first_name);
     EXPECT_EQ(maker.count("cap"), 0);
 
-    // Only the maker's game knows the answer, and no game what the winners typed.
-    EXPECT_EQ(maker.hub.records.event_record->last_code, eventCodeHash("pear"));
+    // No game knows the answer once it has loaded the event, not even the maker's, nor what the winners typed.
     for (const Player* game : {&maker, &late}) {
         const EventRecord& event = *game->hub.records.event_record;
+        EXPECT_FALSE(event.last_code);
         EXPECT_TRUE(
             std::ranges::none_of(event.winners, [](const auto& winner) { return winner.entered_code.has_value(); }));
     }
-    EXPECT_FALSE(late.hub.records.event_record->last_code);
 }
 
 TEST(EventCodePanel, CountsTriesAndRefusesFromTheFifthOn) {
@@ -118,6 +117,12 @@ TEST(EventCodePanel, ShowsTheServersAnswerAndClaimsWithTheOwnId) {
     EXPECT_FALSE(game.has("Error:") || game.has("Try again") || game.has("Submit"));
     game.advance(3s);
     EXPECT_TRUE(game.has("Submit"));
+
+    // A try that can't be sent, in the moment before the game hears that its lobby is lost, is not left waiting.
+    game.hub.net.lobby_connection = {};
+    tryCode(game, "pear");
+    EXPECT_TRUE(game.has("Error: Not connected.") && game.has("Try again"));
+    EXPECT_FALSE(game.hub.loadingOverlay().visible());
 }
 
 TEST(EventBoard, ShowsStandInsAndAllowsOneDeletionForEachLoad) {

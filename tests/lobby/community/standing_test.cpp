@@ -196,6 +196,30 @@ TEST(Leaderboard, TimeRunsOnceForAPlayerInManyLobbiesOrOnManyConnections) {
     EXPECT_EQ(std::tuple(seconds(honest), seconds(cheat), seconds(switcher)), std::tuple(300, 300, 200));
 }
 
+// A clean stop writes all of a stay; a crash loses at most the last minute of it.
+TEST(Leaderboard, TimeInALobbyIsWrittenEveryMinuteAndAtAStop) {
+    TestServer server;
+    const auto written = [&server](const Bot& bot) {
+        return server.realm().rule<server::PlayTime>().secondsOf(bot.id());
+    };
+    Bot ann(server);
+    ann.enterLobby();
+    server.clock().advance(8s);
+    server.shutDown();
+    server.start();
+    EXPECT_EQ(written(ann), 8);
+
+    Bot bea(server);
+    bea.enterLobby();
+    for (const int minutes : {1, 2, 3}) {
+        server.clock().advance(server::PlayTime::kWritePeriod);
+        EXPECT_EQ(written(bea), minutes * 60);
+    }
+    server.clock().advance(50s);
+    server.restart();
+    EXPECT_EQ(written(bea), 180);
+}
+
 TEST(Ranks, AreBoughtInOrderAndGiveABadgeButNoRole) {
     World world;
     Player& ann = world.playerInLobby({.green_cash = 652'500});
