@@ -40,7 +40,7 @@ int play(Config config, platform::QtDevice::Launch launch) {
 
     AppRoot hub(stage, std::move(config));
     installFeatures(hub);
-    const platform::QtWindow window(stage);
+    const platform::QtWindow window(stage, device.otherProfiles());
     hub.launch();
     return loop.run();
 }
