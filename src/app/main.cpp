@@ -40,7 +40,7 @@ int play(Config config, platform::QtDevice::Launch launch) {
 
     AppRoot hub(stage, std::move(config));
     installFeatures(hub);
-    const platform::QtWindow window(stage);
+    const platform::QtWindow window(stage, device.otherProfiles());
     hub.launch();
     return loop.run();
 }
@@ -65,6 +65,7 @@ int run(const CommandLine& line) {
         world = startOrJoin(*places, line.value(kData));
         if (!world) return kGame.fail(world.error().text);
         config->server_url = world->url;
+        config->local_world = true;
         if (const auto complete = completeAddresses(*config); !complete) return kGame.refuse(complete.error().text);
     }
     return play(std::move(*config), {places->data, line.value(kProfile).value_or(""), line.operands});

@@ -14,6 +14,8 @@ struct Config {
     std::string link_domain;  // Where invitation links point.
     std::string group_page_url;
     bool trust_network = false;  // Allows http and ws away from this machine.
+    // The world's server runs on this machine, started by this game or another copy: if it goes, it has stopped.
+    bool local_world = false;
 
     std::string game_id = "cXVvcnZhbGU=";  // Base64.
     std::string social_app_id = "quorvale";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "shell/app_root.h"
 
 namespace quorvale {
@@ -7,9 +10,18 @@ namespace quorvale {
 // A screen with no way back. It says what happened and what to do.
 class FinalScreen : public Node {
 public:
-    static bool existsFor(Screen screen);
+    // What changes the words of a screen.
+    struct Circumstances {
+        // The world's server ran on this machine: a lost connection means that it stopped.
+        bool local_world = false;
+        // For a second copy: the title of the final screen that the copy it found shows; empty while that one plays.
+        std::string other_copy_title;
+    };
 
-    FinalScreen(Stage& stage, Screen screen, const PlayerId& player);
+    static bool existsFor(Screen screen);
+    static std::string_view titleOf(Screen screen, const Circumstances& circumstances);
+
+    FinalScreen(Stage& stage, Screen screen, const Circumstances& circumstances, const PlayerId& player);
 };
 
 }  // namespace quorvale

@@ -10,6 +10,9 @@ constexpr std::string_view kOwnChannel = "_quorvale_localc";
 constexpr const char* kInvokeMethod = "invoke";
 constexpr std::string_view kTopic = "quorvalev1";
 constexpr std::string_view kRewardCodeKey = "hash";
+// Kept with the profile, beside the channel that the two copies share.
+constexpr std::string_view kHolderRecord = "channel_holder";
+constexpr const char* kFinalTitleKey = "final_screen";
 
 }  // namespace
 
@@ -30,6 +33,8 @@ bool Intake::claimChannel() {
         if (call.method == kInvokeMethod) onInvoke(call.arguments);
     };
     const bool claimed = hub_.device.channels.claim(kOwnChannel, {*this, receive});
+    // What an earlier holder told is no longer true.
+    if (claimed) hub_.device.store.write(kHolderRecord, platform::Json::object());
     if (arguments.empty()) return claimed;
     if (claimed) {
         onInvoke(arguments);
@@ -65,6 +70,16 @@ bool Intake::takePayload(const platform::PushPayload& payload) {
 
 void Intake::redeemPendingCode() {
     hub_.shell().tasks.giveItem(std::exchange(pending_reward_code_, ""));
+}
+
+void Intake::tellLaterCopies(std::string_view final_title) {
+    if (told_ == final_title) return;
+    told_ = final_title;
+    hub_.device.store.write(kHolderRecord, {{kFinalTitleKey, told_}});
+}
+
+std::string Intake::holderFinalTitle() const {
+    return platform::textField(hub_.device.store.read(kHolderRecord), kFinalTitleKey).value_or("");
 }
 
 void Intake::takeInvitation(const std::string& id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/cloud.h"
@@ -22,6 +23,12 @@ public:
     // Sends the reward code that came too early, if one did.
     void redeemPendingCode();
 
+    // For the copy that holds the channel: tells a later copy the title of the final screen that this one shows, or
+    // with "" that it plays on.
+    void tellLaterCopies(std::string_view final_title);
+    // For a copy that found the channel held: what the holder told, "" if nothing.
+    std::string holderFinalTitle() const;
+
 private:
     void onInvoke(const std::vector<std::string>& arguments);
     bool takePayload(const platform::PushPayload& payload);
@@ -29,6 +36,7 @@ private:
 
     AppRoot& hub_;
     std::string pending_reward_code_;
+    std::string told_;
 };
 
 }  // namespace quorvale

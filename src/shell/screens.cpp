@@ -17,8 +17,19 @@ void Screens::show(Screen screen) {
     hub_.layers.backdrop.parent()->setVisible(screen == Screen::kMain);
     main_overlays_.setVisible(screen == Screen::kMain);
     if (notice_) notice_->remove();
-    if (FinalScreen::existsFor(screen))
-        notice_ = hub_.layers.overlays.add<FinalScreen>(screen, hub_.identity.player_id);
+    if (FinalScreen::existsFor(screen)) {
+        // Whatever waits for the server, a trade, a purchase or a box, would wait for ever above it.
+        hub_.windows.removeAll();
+        const FinalScreen::Circumstances circumstances{
+            .local_world = hub_.config.local_world,
+            .other_copy_title = screen == Screen::kAlreadyOpen ? hub_.shell().intake.holderFinalTitle() : ""};
+        notice_ = hub_.layers.overlays.add<FinalScreen>(screen, circumstances, hub_.identity.player_id);
+        // A copy started later can only point at this window.
+        if (screen == Screen::kLostConnection) {
+            hub_.shell().intake.tellLaterCopies(FinalScreen::titleOf(screen, circumstances));
+        }
+    }
+    if (screen == Screen::kMain) hub_.shell().intake.tellLaterCopies("");
 
     if (screen == Screen::kMarketRoom) hub_.events.lobby_left.emit();
     hub_.shell().lobby.close();

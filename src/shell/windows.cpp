@@ -1,5 +1,7 @@
 #include "shell/windows.h"
 
+#include <vector>
+
 namespace quorvale {
 
 Windows::Windows(Node& layer) : layer_(layer), shade_(layer.add<Box>(kCanvas, BoxStyle{theme::kShade})) {
@@ -17,6 +19,17 @@ void Windows::track(Node& window) {
     // Typing must not go on in a field that the new window has covered.
     platform::Input& input = layer_.stage().input;
     if (framed->isModal() && input.focus() && !input.focus()->isWithin(window)) input.setFocus(nullptr);
+}
+
+void Windows::removeAll() {
+    // A window's removal may open another, which is then left as it is.
+    std::vector<Ref<Node>> open;
+    for (const auto& node : layer_.children()) {
+        if (node.get() != &shade_) open.emplace_back(*node);
+    }
+    for (const Ref<Node>& node : open) {
+        if (node) node->remove();
+    }
 }
 
 // One shade serves all: it lies right under the topmost modal window.

@@ -39,6 +39,10 @@ public:
     // Whether a modal window keeps the player from the screen below.
     bool coverScreen() const { return shade_.visible(); }
 
+    // Takes away every window and pop-up at once, with no closing of its own: for a screen from which no answer of
+    // the server can come, so that nothing is left waiting for one.
+    void removeAll();
+
 private:
     void track(Node& window);
     void placeShade();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/scripted_game.h"
 
 namespace quorvale::test {
@@ -121,6 +123,69 @@ TEST(MarketCity, ItsLossShowsBothAlertsAndStillHasAWayBack) {
     game.settle();
     EXPECT_FALSE(game.has("Connection lost"));
     EXPECT_EQ(roomsJoined(game), 3);
+}
+
+TEST(LobbyLost, LeavesNoWindowWaitingForAnAnswer) {
+    const std::function<void(ScriptedGame&)> waits[] = {
+        [](ScriptedGame& game) {
+            game.receive(RoomType::kLobby, "unpack", "blessedchest");
+            game.tap("Unpack");
+        },
+        [](ScriptedGame& game) {
+            game.openShop("Coin shop");
+            game.tapBeside("Galaxy eyes", "Buy");
+        },
+        [](ScriptedGame& game) {
+            game.openFeature("Storage");
+            game.tap("Put in");
+        },
+    };
+    for (const auto& wait : waits) {
+        ScriptedGame game;
+        wait(game);
+        ASSERT_FALSE(game.all<Window>().empty());
+        game.backend.dropRoom(RoomType::kLobby);
+        game.advance({});
+        while (!game.dismissAlert().empty()) {
+        }
+        game.settle();
+        EXPECT_THAT(game.all<Window>(), testing::IsEmpty());
+        EXPECT_THAT(game.all<Spinner>(), testing::IsEmpty());
+        EXPECT_TRUE(game.has("Connection lost"));
+    }
+}
+
+// A world on this machine is lost only when its server stops; a copy started after that points at the dead window.
+TEST(FinalScreen, SaysWhatStoppedAndWhichWindowToClose) {
+    const struct {
+        bool local_world;
+        bool lost;
+        const char* first_says;
+        const char* second_says;
+    } cases[] = {
+        {false, true, "Check your network, then close the game and start it again. Your items and coins are safe.",
+         "Close the window that says \"Connection lost\" and this one, then start the game again."},
+        {true, true,
+         "Close this window and start the game again: that brings your world back. Your items and coins are safe.",
+         "Close the window that says \"Server stopped\" and this one, then start the game again."},
+        {true, false, "Leave", "Close this window and play in the other one."},
+    };
+    for (const auto& one : cases) {
+        Config config = Config::forServer(kTestServerUrl);
+        config.local_world = one.local_world;
+        ScriptedGame first(Start::kLoggedIn, config);
+        first.enterLobby();
+        if (one.lost) first.backend.dropRoom(RoomType::kLobby);
+        first.advance({});
+        EXPECT_TRUE(first.has(one.first_says)) << first.shownText();
+
+        ScriptedBackend untouched(first.clock);
+        Stage stage(first.clock, first.device.on(untouched), 2);
+        AppRoot second(stage, config);
+        second.launch();
+        first.advance(5s);
+        EXPECT_TRUE(Driver(stage).has(one.second_says)) << Driver(stage).shownText();
+    }
 }
 
 TEST(RoomList, RefusesAFullRoomBeforeItAppliesTheAccessRule) {

@@ -100,5 +100,26 @@ TEST(ShellShots, FinalScreens) {
     }
 }
 
+TEST(ShellShots, FinalScreensOfAWorldOnThisMachine) {
+    Config config = Config::forServer(kTestServerUrl);
+    config.local_world = true;
+    ScriptedGame first(Start::kLoggedIn, config);
+    first.enterLobby();
+    first.backend.dropRoom(RoomType::kLobby);
+    first.advance({});
+    while (!first.dismissAlert().empty()) {
+    }
+    shootAtRest(first, "server-stopped");
+
+    ScriptedBackend untouched(first.clock);
+    Stage stage(first.clock, first.device.on(untouched), 2);
+    AppRoot second(stage, config);
+    second.launch();
+    const Driver second_window(stage);
+    second_window.advance(5s);
+    second_window.tap("OK");
+    shootAtRest(second_window, "already-open-server-stopped");
+}
+
 }  // namespace
 }  // namespace quorvale::test

@@ -17,21 +17,11 @@ namespace {
 constexpr Duration kLoginScreenTime = 3s;
 constexpr Duration kRoomListClosing = 250ms;
 
-void removeWindows(const AppRoot& hub) {
-    std::vector<Ref<Node>> windows;
-    for (const auto& node : hub.layers.windows.children()) {
-        if (node->name() != "shade") windows.emplace_back(*node);
-    }
-    for (const Ref<Node>& window : windows) {
-        if (window) window->remove();
-    }
-}
-
 }  // namespace
 
 struct Game::Rig {
-    Rig(platform::Clock& clock, platform::Network& network, std::uint64_t seed)
-        : device(clock), stage(clock, device.on(network), seed), hub(stage, Config::forServer(kTestServerUrl)) {}
+    Rig(platform::Clock& clock, platform::Network& network, std::uint64_t seed, const Config& config)
+        : device(clock), stage(clock, device.on(network), seed), hub(stage, config) {}
 
     FakeDevice device;
     Stage stage;
@@ -40,7 +30,10 @@ struct Game::Rig {
 };
 
 Game::Game(platform::Clock& clock, platform::Network& network, std::uint64_t seed)
-    : Game(std::make_unique<Rig>(clock, network, seed)) {}
+    : Game(clock, network, seed, Config::forServer(kTestServerUrl)) {}
+
+Game::Game(platform::Clock& clock, platform::Network& network, std::uint64_t seed, const Config& config)
+    : Game(std::make_unique<Rig>(clock, network, seed, config)) {}
 
 Game::Game(std::unique_ptr<Rig> rig) : Driver(rig->stage), rig_(std::move(rig)), device(rig_->device), hub(rig_->hub) {
     installFeatures(hub);
@@ -65,7 +58,7 @@ void Game::enterLobby(const Visit& visit) const {
     advance(kRoomListClosing);
     if (!hub.net.lobby_connection.connected()) throw std::runtime_error("no lobby was joined:\n" + shownText());
     if (visit.avatars_shown && hub.settings.avatarsHidden()) hub.settings.toggleAvatars();
-    if (!visit.keep_greetings) removeWindows(hub);
+    if (!visit.keep_greetings) hub.windows.removeAll();
     advance({});
 }
 

@@ -54,6 +54,7 @@ public:
 
 protected:
     Game(platform::Clock& clock, platform::Network& network, std::uint64_t seed);
+    Game(platform::Clock& clock, platform::Network& network, std::uint64_t seed, const Config& config);
 
 private:
     explicit Game(std::unique_ptr<Rig> rig);

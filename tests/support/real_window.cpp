@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -224,18 +226,50 @@ void RealGame::placeWindow(Rect place) const {
     }
 }
 
-bool RealGame::windowKept(Rect place) const {
+bool RealGame::windowKept(std::optional<Rect> place) const {
     for (int tries = 0; tries < kTries; ++tries) {
         std::ostringstream text;
         text << std::ifstream(profile_folder_ / "window.json").rdbuf();
         const std::optional<platform::Json> kept = platform::parseJson(text.str());
-        if (kept && kept->value("x", -1.0) == place.x && kept->value("y", -1.0) == place.y &&
-            kept->value("width", -1.0) == place.width && kept->value("height", -1.0) == place.height) {
+        if (kept && !place && kept->contains("width")) return true;
+        if (kept && place && kept->value("x", -1.0) == place->x && kept->value("y", -1.0) == place->y &&
+            kept->value("width", -1.0) == place->width && kept->value("height", -1.0) == place->height) {
             return true;
         }
         std::this_thread::sleep_for(kPause);
     }
     return false;
+}
+
+Rect RealGame::framedWindowPlace() const {
+    for (int tries = 0; tries < kTries; ++tries) {
+        std::string window = answerOf(concat(windowOf(*this), " | head -n 1"));
+        window.erase(std::remove(window.begin(), window.end(), '\n'), window.end());
+        const std::string shown = answerOf(concat("xwininfo -id ", window));
+        const std::string extents = answerOf(concat("xprop -id ", window, " _NET_FRAME_EXTENTS"));
+        const auto value = [&shown](const std::string& key) {
+            const std::size_t at = shown.find(key + ':');
+            return at == shown.npos ? -1 : std::stod(shown.substr(at + key.size() + 1));
+        };
+        double left = 0, right = 0, top = 0, bottom = 0;
+        const std::size_t numbers = extents.find(" = ");
+        if (numbers != extents.npos &&
+            std::sscanf(extents.c_str() + numbers + 3, "%lf, %lf, %lf, %lf", &left, &right, &top, &bottom) == 4 &&
+            value("Width") > 0) {
+            return {value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
+                    value("Width") + left + right, value("Height") + top + bottom};
+        }
+        std::this_thread::sleep_for(kPause);
+    }
+    throw std::runtime_error("the game's window has no frame");
+}
+
+WindowManager::WindowManager() : ChildProcess("/usr/bin/openbox", {}) {
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (answerOf("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return;
+        std::this_thread::sleep_for(kPause);
+    }
+    throw std::runtime_error("the window manager doesn't start");
 }
 
 LeftServer::~LeftServer() {

@@ -54,13 +54,22 @@ public:
     // In pixels of the screen, once the window shows.
     platform::Rect windowPlace() const;
     void placeWindow(platform::Rect place) const;
-    // Whether the game has kept that place with its profile's settings.
-    bool windowKept(platform::Rect place) const;
+    // Whether the game has kept that place, or with none any place, with its profile's settings.
+    bool windowKept(std::optional<platform::Rect> place = std::nullopt) const;
+    // With the frame that a window manager has drawn around it.
+    platform::Rect framedWindowPlace() const;
 
 private:
     std::filesystem::path profile_folder_;
     std::uint16_t port_ = 0;
     std::optional<pid_t> server_;
+};
+
+// A window manager on the display, for as long as this object lives.
+class WindowManager : public ChildProcess {
+public:
+    // Returns once it manages the display.
+    WindowManager();
 };
 
 // A server that a game started, which may outlive it. It is ended with SIGTERM when this object goes.

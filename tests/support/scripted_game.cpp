@@ -4,7 +4,9 @@
 
 namespace quorvale::test {
 
-ScriptedGame::ScriptedGame(Start start) : Game(clock, backend, 1) {
+ScriptedGame::ScriptedGame(Start start) : ScriptedGame(start, Config::forServer(kTestServerUrl)) {}
+
+ScriptedGame::ScriptedGame(Start start, const Config& config) : Game(clock, backend, 1, config) {
     if (start == Start::kLoggedIn) storeLogin(backend.player.id, backend.token);
 }
 

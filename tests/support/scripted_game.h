@@ -31,6 +31,7 @@ public:
     explicit ScriptedGame(const NewPlayer& player = {}, const Visit& visit = {});
     // Not launched: set up `backend` and `device`, then call launch or enterLobby.
     explicit ScriptedGame(Start start);
+    ScriptedGame(Start start, const Config& config);
 
     // The message has been handled when this returns.
     template <typename... Args>

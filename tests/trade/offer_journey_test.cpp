@@ -8,11 +8,13 @@
 #include "trade/offer_row.h"
 #include "trade/trade_log_row.h"
 #include "trade/trade_verification.h"
+#include "trade/trading_overlay.h"
 
 namespace quorvale::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // Each is reached by way of those before it.
 enum Phase { kOffered, kBidding, kLocked, kVerifying, kSellerSaidOk, kBuyerSaidOk };
@@ -166,6 +168,30 @@ constexpr BreakOff kBreakOffs[] = {
     {kBuyerSaidOk, false, ""},
 };
 INSTANTIATE_TEST_SUITE_P(AtEachPhase, OfferBrokenOff, testing::ValuesIn(kBreakOffs));
+
+// The alerts that a lost server raises, dismissed; the rest of the screen must be the final one, with nothing above it.
+void expectOnlyTheFinalScreen(const Player& player) {
+    std::vector<std::string> alerts;
+    for (std::string text = player.dismissAlert(); !text.empty() && alerts.size() < 3; text = player.dismissAlert()) {
+        alerts.push_back(text);
+    }
+    player.settle();
+    EXPECT_THAT(alerts, testing::UnorderedElementsAre("Disconnected!", "Lost Connection!"));
+    EXPECT_THAT(player.all<Window>(), IsEmpty());
+    EXPECT_THAT(player.all<TradingOverlay>(), IsEmpty());
+    EXPECT_THAT(player.all<Spinner>(), IsEmpty());
+    EXPECT_TRUE(player.has("Connection lost"));
+}
+
+TEST(OfferJourney, AServerLostAtAnyPhaseLeavesNeitherPlayerWaiting) {
+    for (const Phase phase : {kOffered, kBidding, kLocked, kVerifying, kSellerSaidOk, kBuyerSaidOk}) {
+        SCOPED_TRACE(phase);
+        Market market;
+        market.tradeUpTo(phase);
+        market.world.restart();
+        for (const Player* player : {market.seller, market.buyer}) expectOnlyTheFinalScreen(*player);
+    }
+}
 
 TEST(OfferJourney, StaffOfferByCommandButOnlyWhatTheyOwn) {
     World world;

@@ -68,7 +68,36 @@ TEST(RealWindow, EachProfileFindsItsWindowWhereItLeftIt) {
     EXPECT_EQ(again.windowPlace(), place);
     RealGame other(data, first.port(), "third");
     other.awaitWorld();
-    EXPECT_EQ(other.windowPlace(), opened);
+    EXPECT_EQ(other.windowPlace().size(), opened.size());
+    EXPECT_NE(other.windowPlace(), place);
+}
+
+// tools/window-test gives it a screen of 1920 x 1080.
+TEST(RealWindow, AFirstWindowFitsTheScreenTitleBarAndAllAndAnotherProfileLeavesItsTitleInView) {
+    const WindowManager manager;
+    const TemporaryFolder data;
+    const platform::Rect screen{0, 0, 1920, 1080};
+    const auto within = [&screen](const platform::Rect& place) {
+        return place.x >= screen.x && place.y >= screen.y && place.right() <= screen.right() &&
+               place.bottom() <= screen.bottom();
+    };
+    RealGame first(data);
+    ASSERT_TRUE(first.awaitWorld());
+    const LeftServer server(*first.server());
+    const platform::Rect first_place = first.framedWindowPlace();
+    EXPECT_TRUE(within(first_place));
+    ASSERT_TRUE(first.windowKept());
+
+    RealGame second(data, first.port(), "second");
+    second.awaitWorld();
+    const platform::Rect second_place = second.framedWindowPlace();
+    EXPECT_TRUE(within(second_place));
+    EXPECT_EQ(second_place.size(), first_place.size());
+    // Beside it, or far enough down and across that the first window's title bar and left edge show.
+    EXPECT_TRUE(!second_place.overlaps(first_place) ||
+                (second_place.x - first_place.x >= 40 && second_place.y - first_place.y >= 40) ||
+                (first_place.x - second_place.x >= 40 && first_place.y - second_place.y >= 40))
+        << first_place.x << ',' << first_place.y << " and " << second_place.x << ',' << second_place.y;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_device.h"
 
+#include <system_error>
+
 #include "platform/device/file_store.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_channels.h"
@@ -22,6 +24,8 @@ struct QtDevice::Members {
           network(clock),
           audio(clock, network),
           desktop(clock, std::move(launch.arguments)),
+          data_folder(launch.data_folder),
+          profile_folder(profileFolder(launch)),
           store(profileFolder(launch)),
           channels(clock, profileFolder(launch) / "channels") {}
 
@@ -29,6 +33,8 @@ struct QtDevice::Members {
     QtNetwork network;
     QtAudio audio;
     QtDesktop desktop;
+    std::filesystem::path data_folder;
+    std::filesystem::path profile_folder;
     FileStore store;
     QtChannels channels;
 };
@@ -41,6 +47,19 @@ QtDevice::~QtDevice() = default;
 Device QtDevice::device() {
     Members& all = *members_;
     return {all.graphics, all.network, all.audio, all.desktop, all.store, all.channels};
+}
+
+std::vector<FileStore> QtDevice::otherProfiles() const {
+    std::vector<FileStore> others;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(members_->data_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if ((name == "profile" || name.starts_with("profile-")) && entry.path() != members_->profile_folder &&
+            entry.is_directory(error)) {
+            others.emplace_back(entry.path());
+        }
+    }
+    return others;
 }
 
 }  // namespace quorvale::platform

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/device/device.h"
+#include "platform/device/file_store.h"
 
 namespace quorvale::platform {
 
@@ -25,6 +26,8 @@ public:
 
     // Whatever uses it must be gone before this object goes.
     Device device();
+    // The stores of the other profiles that have played from the same data folder.
+    std::vector<FileStore> otherProfiles() const;
 
 private:
     struct Members;

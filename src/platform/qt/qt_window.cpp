@@ -9,17 +9,20 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/assets.h"
 #include "platform/json.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/qt_input.h"
+#include "platform/qt/window_place.h"
 
 namespace quorvale::platform {
 namespace {
 
-constexpr double kOpeningScale = 2;
-constexpr double kScreenShare = 0.92;  // Leaves room for the window's own frame.
+// For as long as the window system may take to frame a new window.
+constexpr std::chrono::milliseconds kFittingTime = 2s;
 constexpr std::chrono::milliseconds kShortestRepaintGap = 16ms;
 // Kept with the profile's settings, so that two players on one machine each find their window where they left it.
 constexpr std::string_view kPlaceRecord = "window";
@@ -42,17 +45,31 @@ QIcon gameIcon() {
     return picture;
 }
 
+QSize toQt(Size size) {
+    return {int(std::lround(size.width)), int(std::lround(size.height))};
+}
+
+Rect fromQt(const QRect& rect) {
+    return {1.0 * rect.x(), 1.0 * rect.y(), 1.0 * rect.width(), 1.0 * rect.height()};
+}
+
+std::optional<QRect> keptPlace(const Json& kept) {
+    const auto x = integerField(kept, "x");
+    const auto y = integerField(kept, "y");
+    const auto width = integerField(kept, "width");
+    const auto height = integerField(kept, "height");
+    if (!x || !y || !width || !height) return std::nullopt;
+    return QRect(int(*x), int(*y), int(*width), int(*height));
+}
+
 class CanvasWidget : public InputWidget {
 public:
-    explicit CanvasWidget(Stage& stage) : InputWidget(stage) {
+    CanvasWidget(Stage& stage, std::vector<FileStore> other_profiles) : InputWidget(stage) {
         setWindowTitle("Quorvale");
         setWindowIcon(gameIcon());
         setAttribute(Qt::WA_OpaquePaintEvent);
-        const QSizeF canvas(kCanvas.width, kCanvas.height);
-        setMinimumSize((canvas / 2).toSize());
-        const QSizeF room = QSizeF(screen()->availableSize()) * kScreenShare;
-        resize(canvas.scaled(room.boundedTo(canvas * kOpeningScale), Qt::KeepAspectRatio).toSize());
-        restorePlace();
+        setMinimumSize(QSize(int(kCanvas.width), int(kCanvas.height)) / 2);
+        if (!restorePlace()) placeFirstWindow(other_profiles);
 
         repaint_timer_.setSingleShot(true);
         repaint_timer_.setTimerType(Qt::PreciseTimer);
@@ -73,9 +90,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         if (event->oldSize().isValid()) stage_.clock.post(owner_, [this] { stage_.resized.emit(); });
         keep_place_timer_.start(kKeepPlaceAfter);
+        if (fitting_.isActive()) QTimer::singleShot(0, this, [this] { fitFrame(); });
     }
 
-    void moveEvent(QMoveEvent*) override { keep_place_timer_.start(kKeepPlaceAfter); }
+    void moveEvent(QMoveEvent*) override {
+        keep_place_timer_.start(kKeepPlaceAfter);
+        if (fitting_.isActive()) QTimer::singleShot(0, this, [this] { fitFrame(); });
+    }
 
     void closeEvent(QCloseEvent* event) override {
         keepPlace();
@@ -100,20 +121,45 @@ private:
         if (!damage.empty()) update(toWidget(damage.grown(1)));
     }
 
-    // A place that no screen shows any more is left to the window system.
-    void restorePlace() {
-        const Json kept = stage_.device.store.read(kPlaceRecord);
-        const auto width = integerField(kept, "width");
-        const auto height = integerField(kept, "height");
-        if (width && height) {
-            const QSize room = screen()->availableSize();
-            resize(QSize(int(*width), int(*height)).expandedTo(minimumSize()).boundedTo(room));
+    // Returns whether the profile has a place that a screen still shows.
+    bool restorePlace() {
+        const std::optional<QRect> kept = keptPlace(stage_.device.store.read(kPlaceRecord));
+        if (!kept) return false;
+        resize(kept->size().expandedTo(minimumSize()).boundedTo(screen()->availableSize()));
+        if (!QGuiApplication::screenAt(QRect(kept->topLeft(), size()).center())) return false;
+        move(kept->topLeft());
+        return true;
+    }
+
+    void placeFirstWindow(std::vector<FileStore>& other_profiles) {
+        const Rect room = fromQt(screen()->availableGeometry());
+        resize(toQt(openingSize(room.size(), kLikelyFrame)));
+        std::vector<Rect> others;
+        for (FileStore& profile : other_profiles) {
+            if (const auto place = keptPlace(profile.read(kPlaceRecord))) {
+                const Size frame = kLikelyFrame.around({1.0 * place->width(), 1.0 * place->height()});
+                others.push_back({1.0 * place->x(), 1.0 * place->y(), frame.width, frame.height});
+            }
         }
-        const auto x = integerField(kept, "x");
-        const auto y = integerField(kept, "y");
-        if (x && y && QGuiApplication::screenAt(QRect(QPoint(int(*x), int(*y)), size()).center())) {
-            move(int(*x), int(*y));
-        }
+        const Point spot = freeSpot(kLikelyFrame.around({1.0 * width(), 1.0 * height()}), room, others);
+        move(int(std::lround(spot.x)), int(std::lround(spot.y)));
+        fitting_.setSingleShot(true);
+        fitting_.start(kFittingTime);
+    }
+
+    // Once the window system has framed the window: a frame larger than was likely makes it smaller.
+    void fitFrame() {
+        const QRect room = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (room.contains(frame)) return;
+        const FrameMargins margins{1.0 * geometry().left() - frame.left(), 1.0 * geometry().top() - frame.top(),
+                                   1.0 * frame.right() - geometry().right(),
+                                   1.0 * frame.bottom() - geometry().bottom()};
+        const QSize inside = toQt(openingSize(fromQt(room).size(), margins)).boundedTo(size());
+        const QSize outside = toQt(margins.around({1.0 * inside.width(), 1.0 * inside.height()}));
+        resize(inside);
+        move(std::clamp(frame.left(), room.left(), room.right() + 1 - outside.width()),
+             std::clamp(frame.top(), room.top(), room.bottom() + 1 - outside.height()));
     }
 
     void keepPlace() {
@@ -134,12 +180,14 @@ private:
     std::unique_ptr<QtSurface> surface_;
     QTimer repaint_timer_;
     QTimer keep_place_timer_;
+    QTimer fitting_;
     Time::time_point last_repaint_;
 };
 
 }  // namespace
 
-QtWindow::QtWindow(Stage& stage) : widget_(std::make_unique<CanvasWidget>(stage)) {
+QtWindow::QtWindow(Stage& stage, std::vector<FileStore> other_profiles)
+    : widget_(std::make_unique<CanvasWidget>(stage, std::move(other_profiles))) {
     widget_->show();
 }
 

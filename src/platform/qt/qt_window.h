@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "platform/device/file_store.h"
 
 class QWidget;
 
@@ -11,8 +14,9 @@ class Stage;
 // The game's window: it shows a stage, stretched to its size, and gives it the pointer and the keys.
 class QtWindow {
 public:
-    // Opens at once. The stage's graphics must be QtGraphics.
-    explicit QtWindow(Stage& stage);
+    // Opens at once, where the profile's window was left. The first time, it fits the screen and keeps clear of where
+    // the windows of `other_profiles` were left. The stage's graphics must be QtGraphics.
+    QtWindow(Stage& stage, std::vector<FileStore> other_profiles);
     ~QtWindow();
 
 private:

@@ -9,6 +9,7 @@
 #include "support/world.h"
 #include "trade/city/city_trade_window.h"
 #include "trade/city/dial_pad.h"
+#include "trade/trading_overlay.h"
 
 namespace quorvale::test {
 namespace {
@@ -145,6 +146,40 @@ TEST_F(CityJourney, ALostConnectionClosesTheTradeWindowAndTheMicrophone) {
     for (const Player* player : {&ann, &bob}) EXPECT_THAT(player->all<CityTradeWindow>(), IsEmpty());
     EXPECT_FALSE(ann.device.audio.microphoneOpen());
 }
+
+// Each is reached by way of those before it.
+enum class CityStep { kOffered, kJoined, kAdded, kLocked };
+
+class CityServerLost : public CityJourney, public testing::WithParamInterface<CityStep> {};
+
+TEST_P(CityServerLost, LeavesNeitherPlayerWaitingForTheTrade) {
+    tapTile(ann, {4, 2});
+    ann.tap("Make trade");
+    choose(ann, {"cap", "cap"});
+    if (GetParam() >= CityStep::kJoined) {
+        tapTile(bob, {4, 2});
+        bob.tap("Join trade");
+        bob.tap(ann.id());
+    }
+    if (GetParam() >= CityStep::kAdded) {
+        bob.tap("Add");
+        choose(bob, {"sword"});
+    }
+    if (GetParam() >= CityStep::kLocked) bob.tap("Lock");
+    world.restart();
+    for (const Player* player : {&ann, &bob}) {
+        for (int alerts = 0; alerts < 3 && !player->dismissAlert().empty(); ++alerts) {
+        }
+        player->settle();
+        EXPECT_THAT(player->all<Window>(), IsEmpty());
+        EXPECT_THAT(player->all<TradingOverlay>(), IsEmpty());
+        EXPECT_THAT(player->all<Spinner>(), IsEmpty());
+        EXPECT_EQ(player->hub.screen(), Screen::kLostConnection);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, CityServerLost,
+                         testing::Values(CityStep::kOffered, CityStep::kJoined, CityStep::kAdded, CityStep::kLocked));
 
 }  // namespace
 }  // namespace quorvale::test
