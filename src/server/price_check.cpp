@@ -41,6 +41,7 @@ public:
         judgeHouseAuctions();
         judgeMaking();
         judgeHandouts();
+        judgeLottery();
         return std::move(lines_);
     }
 
@@ -123,6 +124,15 @@ private:
         handout("the sign-in notice's present", Bundle::parse(field(world_, "sign_in_notice")));
         for (const std::string& code : platform::textsField(field(world_, "invitations"), "weekly_items")) {
             handout(concat("the invitations' weekly item ", code), itemOf(code));
+        }
+    }
+
+    // Its tickets are counted by dividing by their value.
+    void judgeLottery() {
+        const Json& lottery = field(world_, "lottery");
+        if (lottery.is_null()) return;
+        if (const std::int64_t value = integerField(lottery, "ticket_value").value_or(0); value < 1) {
+            lines_.push_back(concat("lottery.ticket_value is ", value, ", so the lottery sells no tickets"));
         }
     }
 

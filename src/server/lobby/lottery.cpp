@@ -64,7 +64,8 @@ void Lottery::add(Member& member, const ItemCode& item, std::int32_t amount) {
         realm_.ledger.move(Account::of(member.player()), pot(), item, amount);
 
         // Tickets go by what the whole entry is worth, rounded down.
-        const std::int64_t ticket_value = realm_.data("lottery").at("ticket_value");
+        const std::int64_t ticket_value = platform::integerField(realm_.data("lottery"), "ticket_value").value_or(0);
+        if (ticket_value < 1) throw Refusal{"This week's lottery sells no tickets."};
         const std::int64_t worth = std::int64_t{amount} * findItem(item)->value;
         tickets = worth / ticket_value;
         if (tickets < 1) {
