@@ -3,7 +3,7 @@
 #include <csignal>
 #include <thread>
 
-#include "server/net/world_users.h"
+#include "program/world_users.h"
 #include "support/raw_socket.h"
 #include "support/real_window.h"
 #include "support/server_process.h"
@@ -113,7 +113,7 @@ TEST(ServerProgram, EndsAWhileAfterItsLastPlayerHasGone) {
     const auto wait = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2500)); };
 
     // A game that is still at its login screen has no connection.
-    auto game = server::WorldUsers::open(folder.path());
+    auto game = WorldUsers::open(folder.path());
     ASSERT_TRUE(game->play());
     wait();
     ASSERT_TRUE(answers());

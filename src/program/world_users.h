@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-namespace quorvale::server {
+namespace quorvale {
 
 // Who uses the world in a folder, told by locks on one file there. The system lets a lock go when its process ends,
 // however it ends, so nothing is left to tidy up.
@@ -32,8 +32,8 @@ public:
     bool serve();
     // Whether a game on this machine holds a share.
     bool isPlayed() const;
-    // Takes the world from the games to come, unless one plays now; kept until this object goes.
-    bool close();
+    // Keeps the games to come waiting, unless one plays now; until this object goes.
+    bool keepGamesOut();
 
 private:
     explicit WorldUsers(int descriptor) : descriptor_(descriptor) {}
@@ -41,4 +41,4 @@ private:
     int descriptor_;
 };
 
-}  // namespace quorvale::server
+}  // namespace quorvale
