@@ -168,7 +168,8 @@ platform::Result<LocalWorld> startOrJoin(const Places& places, const std::option
 
     const std::filesystem::path log = places.data / kServerLog;
     std::error_code no_log;
-    const std::streamoff log_start = static_cast<std::streamoff>(std::filesystem::file_size(log, no_log));
+    const std::uintmax_t log_size = std::filesystem::file_size(log, no_log);
+    const std::streamoff log_start = no_log ? 0 : static_cast<std::streamoff>(log_size);
     std::optional<pid_t> started;
     bool tried = false;
     for (const auto limit = Time::now() + kPatience;; std::this_thread::sleep_for(kLookAgain)) {

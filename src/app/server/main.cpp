@@ -23,7 +23,9 @@ constexpr Option kQuitWhenIdle{"--quit-when-idle", "SECONDS",
 const Program kServer{
     .name = "quorvale-server",
     .forms = {"[OPTION]...", "[--data DIR] grant PLAYER_ID ROLE"},
-    .about = "Runs a Quorvale world until SIGINT or SIGTERM. `grant` gives a player a role, also while it runs.",
+    .about =
+        "Runs a Quorvale world until SIGINT or SIGTERM, or with --quit-when-idle until nobody has played for a "
+        "while.\n`grant` gives a player a role, also while it runs.",
     .options = {kData, kPort, kBind, kBehindProxy, kQuitWhenIdle},
 };
 
