@@ -12,8 +12,9 @@ namespace quorvale {
 // however it ends, so nothing is left to tidy up.
 //
 // A game on this machine holds a share of the world for as long as it runs, from before it looks for a server. A
-// server that ends because nobody plays takes the whole world first, and keeps it until its process has gone: a game
-// that comes meanwhile waits for that, then starts a server of its own.
+// server that ends takes the whole world first, unless a game holds a share then, and keeps it until its process has
+// gone: a game that comes meanwhile waits for that, then starts a server of its own. One that ends for want of players
+// ends only if it could take it.
 class WorldUsers {
 public:
     // Makes the folder and the file if they are missing. Null if it can't.
