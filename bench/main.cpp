@@ -4,9 +4,9 @@
 #include <fstream>
 #include <map>
 
-#include "app/command_line.h"
 #include "bench.h"
 #include "platform/json.h"
+#include "program/command_line.h"
 
 namespace quorvale::test {
 namespace {

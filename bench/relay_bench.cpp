@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/places.h"
 #include "bench.h"
 #include "common/messages/lobby.h"
 #include "common/moves.h"
 #include "platform/backend/wire.h"
 #include "process_usage.h"
+#include "program/places.h"
 #include "support/raw_socket.h"
 #include "support/server_process.h"
 #include "support/test_server.h"

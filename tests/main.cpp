@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/command_line.h"
+#include "program/command_line.h"
 
 int main(int argc, char** argv) {
     // GoogleTest takes its own options out, and would pass over a mistyped one in silence.

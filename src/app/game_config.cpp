@@ -1,8 +1,8 @@
 #include "app/game_config.h"
 
-#include "app/settings_file.h"
 #include "platform/backend/backend.h"
 #include "platform/string_tools.h"
+#include "program/settings_file.h"
 
 namespace quorvale {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/places.h"
+#include "program/places.h"
 #include "shell/config.h"
 
 namespace quorvale {

@@ -5,17 +5,19 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
-#include "app/command_line.h"
-#include "app/host_settings.h"
 #include "platform/string_tools.h"
+#include "program/command_line.h"
+#include "program/server_address.h"
 
 namespace quorvale {
 namespace {
@@ -23,6 +25,7 @@ namespace {
 using platform::concat;
 using platform::Error;
 using Time = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 constexpr std::string_view kServerProgram = "quorvale-server";
 constexpr std::string_view kServerLog = "server.log";
@@ -37,31 +40,17 @@ constexpr int kNotStarted = 127;
 
 enum class Probe { kNobody, kListening, kAnswering };
 
+// The server's, on this machine.
 struct Address {
-    sockaddr_storage socket{};
-    socklen_t size = 0;
+    explicit Address(std::uint16_t port) : url(concat("http://", kLoopback, ':', port)) {
+        socket.sin_family = AF_INET;
+        socket.sin_port = htons(port);
+        socket.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+
+    sockaddr_in socket{};
     std::string url;
 };
-
-platform::Result<Address> addressOf(const server::HostSettings& settings) {
-    Address address;
-    auto& v4 = reinterpret_cast<sockaddr_in&>(address.socket);
-    auto& v6 = reinterpret_cast<sockaddr_in6&>(address.socket);
-    if (inet_pton(AF_INET, settings.bind.c_str(), &v4.sin_addr) == 1) {
-        v4.sin_family = AF_INET;
-        v4.sin_port = htons(settings.port);
-        address.size = sizeof v4;
-        address.url = concat("http://", settings.bind, ':', settings.port);
-    } else if (inet_pton(AF_INET6, settings.bind.c_str(), &v6.sin6_addr) == 1) {
-        v6.sin6_family = AF_INET6;
-        v6.sin6_port = htons(settings.port);
-        address.size = sizeof v6;
-        address.url = concat("http://[", settings.bind, "]:", settings.port);
-    } else {
-        return Error{concat("'", settings.bind, "' is not an IP address")};
-    }
-    return address;
-}
 
 bool awaitReady(int descriptor, short events, int milliseconds) {
     pollfd wanted{.fd = descriptor, .events = events};
@@ -70,14 +59,14 @@ bool awaitReady(int descriptor, short events, int milliseconds) {
 
 // A server listens before its world is open, and answers only once it is.
 Probe probe(const Address& address) {
-    const int descriptor = socket(address.socket.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (descriptor < 0) return Probe::kNobody;
     const auto done = [descriptor](Probe probe) {
         close(descriptor);
         return probe;
     };
 
-    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address.socket), address.size) != 0) {
+    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address.socket), sizeof address.socket) != 0) {
         if (errno != EINPROGRESS || !awaitReady(descriptor, POLLOUT, kConnectMs)) return done(Probe::kNobody);
         int error = 0;
         socklen_t size = sizeof error;
@@ -110,10 +99,15 @@ std::string lastLineOf(const std::filesystem::path& log, std::streamoff from) {
 // In a session of its own, so that neither the end of the game nor that of its terminal reaches it, and with its
 // output in a file, since nobody may be left to read it.
 platform::Result<pid_t> startServer(const Places& places, const std::optional<std::string>& data_folder,
-                                    const server::HostSettings& settings) {
+                                    std::uint16_t port) {
     std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(kServerProgram);
-    std::vector<std::string> arguments{program,       "--port",           std::to_string(settings.port), "--bind",
-                                       settings.bind, "--quit-when-idle", std::to_string(kIdleSeconds)};
+    std::vector<std::string> arguments{program,
+                                       "--port",
+                                       std::to_string(port),
+                                       "--bind",
+                                       std::string(kLoopback),
+                                       "--quit-when-idle",
+                                       std::to_string(kIdleSeconds)};
     if (data_folder) arguments.insert(arguments.end(), {"--data", places.data.string()});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -121,8 +115,14 @@ platform::Result<pid_t> startServer(const Places& places, const std::optional<st
 
     const std::filesystem::path log = places.data / kServerLog;
     const int output = open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (output < 0) return Error{concat("can't write ", log.string())};
     const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (output < 0 || input < 0) return Error{concat("can't write ", log.string())};
+    if (input < 0) {
+        close(output);
+        return Error{"can't read /dev/null"};
+    }
+    // What the log says if the program can't be started, since the game reads the reason there.
+    const std::string not_started = concat("can't start ", program, ": ");
 
     // Only what is safe between fork and exec in a program with threads.
     const pid_t child = fork();
@@ -136,6 +136,11 @@ platform::Result<pid_t> startServer(const Places& places, const std::optional<st
         dup2(output, STDERR_FILENO);
         close_range(STDERR_FILENO + 1, ~0U, 0);
         execv(argv[0], argv.data());
+        const char* const reason = strerrordesc_np(errno);
+        const iovec line[] = {{const_cast<char*>(not_started.data()), not_started.size()},
+                              {const_cast<char*>(reason), std::strlen(reason)},
+                              {const_cast<char*>("\n"), 1}};
+        writev(STDERR_FILENO, line, std::size(line));
         _exit(kNotStarted);
     }
     close(output);
@@ -151,24 +156,24 @@ bool hasEnded(pid_t process) {
 }  // namespace
 
 platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
-    const auto settings = loadHostSettings(places);
-    if (!settings) return settings.error();
-    if (settings->port == 0) {
+    const auto port = loadServerPort(places);
+    if (!port) return port.error();
+    if (*port == 0) {
         return Error{concat(places.settingsFile().string(), ": a game can't find a world at port 0: name another")};
     }
-    const auto address = addressOf(*settings);
-    if (!address) return address.error();
+    const Address address(*port);
 
-    LocalWorld world{address->url, server::WorldUsers::open(places.data)};
+    LocalWorld world{address.url, WorldUsers::open(places.data)};
     if (!world.users || !world.users->play()) return Error{concat("can't lock a file in ", places.data.string())};
 
     const std::filesystem::path log = places.data / kServerLog;
     std::error_code no_log;
-    const std::streamoff log_start = static_cast<std::streamoff>(std::filesystem::file_size(log, no_log));
+    const std::uintmax_t log_size = std::filesystem::file_size(log, no_log);
+    const std::streamoff log_start = no_log ? 0 : static_cast<std::streamoff>(log_size);
     std::optional<pid_t> started;
     bool tried = false;
     for (const auto limit = Time::now() + kPatience;; std::this_thread::sleep_for(kLookAgain)) {
-        const Probe seen = probe(*address);
+        const Probe seen = probe(address);
         const std::optional<pid_t> server = world.users->server();
         if (seen == Probe::kAnswering) {
             if (!server) {
@@ -191,7 +196,7 @@ platform::Result<LocalWorld> startOrJoin(const Places& places, const std::option
         }
         if (!tried && !server && seen == Probe::kNobody) {
             tried = true;
-            const auto child = startServer(places, data_folder, *settings);
+            const auto child = startServer(places, data_folder, *port);
             if (!child) return child.error();
             started = *child;
         }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/places.h"
-#include "server/net/world_users.h"
+#include "program/places.h"
+#include "program/world_users.h"
 
 namespace quorvale {
 
@@ -15,7 +15,7 @@ namespace quorvale {
 struct LocalWorld {
     std::string url;
     // Keeps the server from ending for want of players, for as long as the game runs.
-    std::unique_ptr<server::WorldUsers> users;
+    std::unique_ptr<WorldUsers> users;
 };
 
 // Joins the server that runs the world in `places`, or starts quorvale-server, from the folder of this program, as a

@@ -1,7 +1,6 @@
 #include <ctime>
 #include <random>
 
-#include "app/command_line.h"
 #include "app/game_config.h"
 #include "app/install_features.h"
 #include "app/local_world.h"
@@ -12,6 +11,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/stage.h"
 #include "platform/string_tools.h"
+#include "program/command_line.h"
 #include "shell/app_root.h"
 
 namespace quorvale {

@@ -1,6 +1,6 @@
-#include "app/command_line.h"
 #include "platform/qt/webview/web_view.h"
 #include "platform/string_tools.h"
+#include "program/command_line.h"
 
 using namespace quorvale;
 

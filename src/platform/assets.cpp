@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <map>
 
 // Laid out by cmake/assets.cmake.
 extern "C" const char kAssetArchive[];
@@ -10,41 +9,45 @@ extern "C" const char kAssetArchive[];
 namespace quorvale::platform {
 namespace {
 
-using Index = std::map<std::string_view, std::string_view>;
+const AssetArchive& shared() {
+    static const AssetArchive kShared(kAssetArchive);
+    return kShared;
+}
 
-Index readArchive() {
-    Index files;
-    for (const char* at = kAssetArchive; *at != '\0';) {
+}  // namespace
+
+AssetArchive::AssetArchive(const char* laid_out) {
+    for (const char* at = laid_out; *at != '\0';) {
         const std::string_view path = at;
         at += path.size() + 1;
         std::uint32_t size = 0;
         std::memcpy(&size, at, sizeof size);
         at += sizeof size;
-        files.emplace(path, std::string_view(at, size));
+        files_.emplace(path, std::string_view(at, size));
         at += size;
     }
-    return files;
 }
 
-const Index& files() {
-    static const Index kFiles = readArchive();
-    return kFiles;
-}
-
-}  // namespace
-
-std::optional<std::string_view> asset(std::string_view path) {
-    const auto found = files().find(path);
-    if (found == files().end()) return std::nullopt;
+std::optional<std::string_view> AssetArchive::find(std::string_view path) const {
+    const auto found = files_.find(path);
+    if (found == files_.end()) return std::nullopt;
     return found->second;
 }
 
-std::vector<std::string_view> assetsStartingWith(std::string_view prefix) {
+std::vector<std::string_view> AssetArchive::pathsStartingWith(std::string_view prefix) const {
     std::vector<std::string_view> paths;
-    for (auto file = files().lower_bound(prefix); file != files().end() && file->first.starts_with(prefix); ++file) {
+    for (auto file = files_.lower_bound(prefix); file != files_.end() && file->first.starts_with(prefix); ++file) {
         paths.push_back(file->first);
     }
     return paths;
+}
+
+std::optional<std::string_view> asset(std::string_view path) {
+    return shared().find(path);
+}
+
+std::vector<std::string_view> assetsStartingWith(std::string_view prefix) {
+    return shared().pathsStartingWith(prefix);
 }
 
 }  // namespace quorvale::platform

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/messages/shell.h"
-#include "platform/assets.h"
 #include "platform/json.h"
+#include "server/own_assets.h"
 
 namespace quorvale::server {
 
@@ -31,7 +31,7 @@ platform::Result<> Realm::transact(const std::function<void()>& work) {
 }
 
 const platform::Json& Realm::world() const {
-    static const platform::Json kWorld = platform::Json::parse(platform::asset("world.json").value());
+    static const platform::Json kWorld = platform::Json::parse(ownAsset("world.json").value());
     return kWorld;
 }
 

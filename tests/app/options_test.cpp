@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/command_line.h"
-#include "app/settings_file.h"
+#include "program/command_line.h"
+#include "program/settings_file.h"
 #include "support/temporary_folder.h"
 
 namespace quorvale::test {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
-#include "server/net/world_users.h"
+#include "program/world_users.h"
 #include "support/raw_socket.h"
 #include "support/real_window.h"
 #include "support/server_process.h"
@@ -75,6 +77,40 @@ TEST(GameProgram, SaysInOneLineThatThereIsNoDisplay) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
+std::string contentOf(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+// Whether the process waits to take a lock of a file, as the system lists it.
+bool awaitsALock(pid_t process) {
+    const std::string waiting = " -> POSIX  ADVISORY  READ " + std::to_string(process) + ' ';
+    for (int tries = 0; tries < 600; ++tries) {
+        if (contentOf("/proc/locks").find(waiting) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(GameProgram, CarriesNoneOfTheServer) {
+    for (const std::string_view server_own : {"gift_codes", "another server is running the world in "}) {
+        EXPECT_EQ(contentOf(pathOfProgram(kGame)).find(server_own), std::string::npos) << server_own;
+        EXPECT_NE(contentOf(pathOfProgram(kServer)).find(server_own), std::string::npos) << server_own;
+    }
+}
+
+TEST(GameProgram, SaysWhyItsServerDidNotStart) {
+    const TemporaryFolder alone;
+    const std::filesystem::path game = alone.path() / kGame;
+    std::filesystem::copy_file(pathOfProgram(kGame), game);
+
+    expectOneLine({game.string(),
+                   {"--data", alone.path() / "data"},
+                   1,
+                   "can't start " + (alone.path() / kServer).string() + ": No such file or directory"});
+}
+
 // Whatever closes them, the world stays for whoever comes next.
 TEST(GameProgram, GamesThatStartTogetherMakeOneWorldThatOutlivesThem) {
     const TemporaryFolder data;
@@ -97,6 +133,23 @@ TEST(GameProgram, GamesThatStartTogetherMakeOneWorldThatOutlivesThem) {
     const LeftServer next_server(*next_day.server());
 }
 
+// The test holds the lock that a closing server takes, for as long as it likes.
+TEST(GameProgram, WaitsWhileItsServerClosesThenStartsAFreshOne) {
+    const TemporaryFolder data;
+    const std::uint16_t port = freePort();
+    ServerProcess closing(data.path(), port);
+    auto closing_lock = WorldUsers::open(data.path());
+    ASSERT_TRUE(closing_lock->keepGamesOut());
+
+    RealGame game(data, port);
+    ASSERT_TRUE(awaitsALock(game.id()));
+    EXPECT_EQ(closing.stop(SIGTERM).exit_code, 0);
+    closing_lock.reset();
+    ASSERT_TRUE(game.awaitWorld());
+    const LeftServer fresh(*game.server());
+    EXPECT_NE(*game.server(), closing.id());
+}
+
 TEST(GameProgram, JoinsNoOtherWorldAtItsAddress) {
     const TemporaryFolder other;
     ServerProcess running(other.path());
@@ -113,7 +166,7 @@ TEST(ServerProgram, EndsAWhileAfterItsLastPlayerHasGone) {
     const auto wait = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2500)); };
 
     // A game that is still at its login screen has no connection.
-    auto game = server::WorldUsers::open(folder.path());
+    auto game = WorldUsers::open(folder.path());
     ASSERT_TRUE(game->play());
     wait();
     ASSERT_TRUE(answers());
@@ -128,6 +181,28 @@ TEST(ServerProgram, EndsAWhileAfterItsLastPlayerHasGone) {
     EXPECT_EQ(ending.exit_code, 0);
     EXPECT_THAT(ending.output, HasSubstr("Nobody has played for 1 seconds"));
     ServerProcess again(folder.path());
+}
+
+TEST(ServerProgram, RefusesAnotherPathToTheFileOfAWorldThatRuns) {
+    const TemporaryFolder folder;
+    ServerProcess running(folder.path());
+    const TemporaryFolder other;
+    const std::filesystem::path world = folder.path() / "world.sqlite";
+    const std::filesystem::path hard = other.path() / "hard";
+    const std::filesystem::path symbolic = other.path() / "symbolic";
+    for (const auto& link : {hard, symbolic}) std::filesystem::create_directory(link);
+    std::filesystem::create_hard_link(world, hard / "world.sqlite");
+    std::filesystem::create_symlink(world, symbolic / "world.sqlite");
+
+    for (const auto& link : {hard, symbolic}) {
+        expectOneLine({kServer,
+                       {"--data", link, "--port", "0"},
+                       1,
+                       "another server is running the world in " + (link / "world.sqlite").string() +
+                           ", through another path to that file"});
+    }
+    EXPECT_EQ(running.stop(SIGTERM).exit_code, 0);
+    ServerProcess through_the_link(hard);
 }
 
 TEST(ServerProgram, LeavesADamagedWorldAsItIs) {

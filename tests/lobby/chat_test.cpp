@@ -6,7 +6,7 @@
 #include "lobby/chat_input.h"
 #include "lobby/chat_panel.h"
 #include "lobby/lobby_side_panel.h"
-#include "platform/assets.h"
+#include "server/own_assets.h"
 #include "support/scripted_game.h"
 
 namespace quorvale::test {
@@ -161,7 +161,7 @@ TEST(Chat, KeepsThePublicChatAsideDuringAPrivateOne) {
 
 TEST(Chat, UnloadsThePictureThatTheServerNames) {
     ChatGame game;
-    game.backend.setPage("/a.png", std::string(platform::asset("web/portrait_0.png").value()));
+    game.backend.setPage("/a.png", std::string(server::ownAsset("web/portrait_0.png").value()));
     const Point on_picture = game.chat().toScene({20, 20});
     const Color ground = game.stage().colorAt(on_picture);
     game.receive(kLobby, "chatMsg", "<img id='7' src='http://127.0.0.1/a.png' width=60 height=60>");

@@ -5,6 +5,7 @@
 #include "platform/json.h"
 #include "platform/signal.h"
 #include "platform/string_tools.h"
+#include "server/own_assets.h"
 
 namespace quorvale::platform {
 namespace {
@@ -91,10 +92,18 @@ TEST(Json, RefusesWhatWouldExhaustTheStack) {
 }
 
 TEST(Assets, EveryDataFileIsJson) {
-    ASSERT_TRUE(asset("world.json"));
+    ASSERT_TRUE(asset("catalogue.json"));
     for (const std::string_view path : assetsStartingWith("")) {
         if (path.ends_with(".json")) EXPECT_TRUE(parseJson(*asset(path))) << path;
     }
+    EXPECT_TRUE(parseJson(server::ownAsset("world.json").value()));
+}
+
+// The world's rules and the server's pages stay out of the game.
+TEST(Assets, TheServersOwnAreItsAlone) {
+    EXPECT_FALSE(asset("world.json"));
+    EXPECT_TRUE(assetsStartingWith("web/").empty());
+    EXPECT_TRUE(server::ownAsset("web/portrait_0.png"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/widgets/window.h"
 #include "platform/assets.h"
 #include "platform/qt/qt_graphics.h"
+#include "server/own_assets.h"
 #include "support/scene.h"
 #include "support/temporary_folder.h"
 
@@ -173,7 +174,7 @@ TEST(Pictures, AreDecodedOnlyIfWholeAndOfBoundedSize) {
     EXPECT_LE(large->size().width, 512);
     EXPECT_EQ(large->colorAt(5, 5), kRed.fill);
 
-    const std::string whole(platform::asset("web/portrait_0.png").value());
+    const std::string whole(server::ownAsset("web/portrait_0.png").value());
     const std::pair<std::string_view, std::string> refused[] = {
         {"nothing", ""},
         {"too wide", png_of({5000, 1})},

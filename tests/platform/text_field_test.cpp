@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/assets.h"
 #include "platform/string_tools.h"
+#include "server/own_assets.h"
 #include "support/scene.h"
 
 namespace quorvale::test {
@@ -127,7 +127,7 @@ TEST(TextField, LeavesTheWheelToItsListUnlessItScrolls) {
 
 TEST(TextField, ShowsItsNewestWebPicturesUntilTheyAreUnloaded) {
     Scene scene;
-    scene.backend.setPage("/new.png", std::string(platform::asset("web/portrait_0.png").value()));
+    scene.backend.setPage("/new.png", std::string(server::ownAsset("web/portrait_0.png").value()));
     auto& field = scene.root().add<TextField>(kPage, kParagraphs);
     for (int i = 0; i < 100; ++i) field.appendHtml(concat("<img src='http://127.0.0.1/", i, ".png'><br>"));
     field.appendHtml("<img src='file:///new.png'><br><img id='7' src='http://127.0.0.1/new.png' width=60 height=60>");

@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/command_line.h"
 #include "lobby/community/achievement_popup.h"
 #include "lobby/community/event_plaque.h"
 #include "platform/log.h"
+#include "program/command_line.h"
 #include "shell/click_effect.h"
 #include "shots/shots.h"
 

@@ -4,9 +4,9 @@
 #include <list>
 #include <thread>
 
-#include "app/places.h"
 #include "common/messages/offers.h"
 #include "platform/backend/wire.h"
+#include "program/places.h"
 #include "server/database.h"
 #include "server/trade_log.h"
 #include "simulation/soak.h"

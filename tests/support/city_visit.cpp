@@ -1,8 +1,8 @@
 #include "support/city_visit.h"
 
 #include "common/tables.h"
-#include "platform/assets.h"
 #include "platform/json.h"
+#include "server/own_assets.h"
 
 namespace quorvale::test {
 
@@ -18,7 +18,7 @@ void tapTile(const Game& game, Tile tile) {
 
 CityVisit::CityVisit(std::string_view streets, std::string_view lobby)
     : ScriptedGame({.coins = 12450}, {.lobby = lobby}) {
-    const Json city = Json::parse(*platform::asset("world.json")).at("city");
+    const Json city = Json::parse(*server::ownAsset("world.json")).at("city");
     backend.setRecord(table::kCities, kCityMapKey, streets.empty() ? city.at("streets") : Json::parse(streets));
     for (const auto& interior : city.at("interiors").items()) {
         backend.setRecord(table::kBuildings, interior.key(), interior.value());

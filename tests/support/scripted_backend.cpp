@@ -7,10 +7,10 @@
 
 #include "common/messages/shell.h"
 #include "common/tables.h"
-#include "platform/assets.h"
 #include "platform/backend/web_paths.h"
 #include "platform/backend/wire.h"
 #include "platform/string_tools.h"
+#include "server/own_assets.h"
 
 namespace quorvale::test {
 namespace {
@@ -271,7 +271,7 @@ Result<std::string> ScriptedBackend::page(const Request& request) const {
         case Ask::kVerification:
             if (!has_token) return kBadToken;
             return verification;
-        case Ask::kPicture: return std::string(platform::asset("web/portrait_0.png").value());
+        case Ask::kPicture: return std::string(server::ownAsset("web/portrait_0.png").value());
         case Ask::kShorten: return short_link;
         default: return kNotFound;
     }

@@ -3,14 +3,15 @@
 #include <fcntl.h>
 
 #include <ctime>
+#include <future>
 #include <random>
 #include <thread>
 
 #include "platform/log.h"
+#include "program/world_users.h"
 #include "server/gateway.h"
-#include "server/net/folder_lock.h"
+#include "server/net/file_lock.h"
 #include "server/net/http_exchange.h"
-#include "server/net/world_users.h"
 
 namespace quorvale::server {
 namespace {
@@ -58,10 +59,13 @@ struct Host::State {
 
     void acceptNext() {
         acceptor.async_accept([this](ErrorCode error, TcpSocket socket) {
+            if (!acceptor.is_open()) return;
             if (error) {
                 platform::logDetail("can't accept a connection: ", error.message());
                 accept_pause.expires_after(kAcceptPause);
-                accept_pause.async_wait([this](ErrorCode) { acceptNext(); });
+                accept_pause.async_wait([this](ErrorCode) {
+                    if (acceptor.is_open()) acceptNext();
+                });
                 return;
             }
             acceptNext();
@@ -87,7 +91,7 @@ struct Host::State {
     HostSettings settings;
     std::string url;
     std::unique_ptr<WorldUsers> users;
-    FolderLock world_lock;
+    FileLock world_lock;
     ConnectionCount connections{settings.sockets.connections};
     asio::io_context io{1};
     TcpAcceptor acceptor{io.get_executor()};
@@ -114,14 +118,18 @@ platform::Result<std::unique_ptr<Host>> Host::start(HostSettings given) {
     settings.port = endpoint.port();
     state->url = urlOf(endpoint);
     if (settings.gateway.public_url.empty()) settings.gateway.public_url = state->url;
-    const std::filesystem::path folder = std::filesystem::path(settings.database).parent_path();
-    if (!state->world_lock.take(folder)) {
-        return platform::Error{concat("another server is running the world in ", settings.database)};
-    }
-    // Before the world opens, so that a game that gets an answer also finds who runs it. A world in memory has none.
+    // A world in memory has no file and no games on this machine.
     if (settings.database != Gateway::kInMemory) {
+        const std::filesystem::path folder = std::filesystem::path(settings.database).parent_path();
         // Other trouble with the folder is the database's to report.
         state->users = WorldUsers::open(folder);
+        if (!state->world_lock.take(settings.database)) {
+            // A hard or symbolic link to the file of another folder's world, which would have a journal of its own.
+            const bool from_here = state->users && state->users->server();
+            return platform::Error{concat("another server is running the world in ", settings.database,
+                                          from_here ? "" : ", through another path to that file")};
+        }
+        // Before the world opens, so that a game that gets an answer also finds who runs it.
         if (state->users && !state->users->serve()) {
             return platform::Error{concat("can't tell the games that a server runs the world in ", folder.string())};
         }
@@ -157,8 +165,19 @@ bool Host::isPlayed() const {
     return state_->connections.open() > 0 || (state_->users && state_->users->isPlayed());
 }
 
-bool Host::closeToGames() {
-    return !state_->users || state_->users->close();
+bool Host::keepGamesOut() {
+    return !state_->users || state_->users->keepGamesOut();
+}
+
+void Host::stopListening() {
+    std::promise<void> stopped;
+    asio::post(state_->io, [this, &stopped] {
+        ErrorCode ignored;
+        state_->acceptor.close(ignored);
+        state_->accept_pause.cancel();
+        stopped.set_value();
+    });
+    stopped.get_future().wait();
 }
 
 }  // namespace quorvale::server

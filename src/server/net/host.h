@@ -6,11 +6,10 @@
 #include <string>
 
 #include "platform/result.h"
+#include "program/server_address.h"
 #include "server/settings.h"
 
 namespace quorvale::server {
-
-inline constexpr std::uint16_t kDefaultPort = 7350;
 
 // The bounds on sockets. Those on what travels over them are the gateway's Limits.
 struct SocketLimits {
@@ -25,7 +24,7 @@ struct SocketLimits {
 
 struct HostSettings {
     std::string database;  // One server at a time runs in its folder.
-    std::string bind = "127.0.0.1";
+    std::string bind{kLoopback};
     std::uint16_t port = kDefaultPort;  // 0 takes any that is free.
     // Every peer is a proxy, whose X-Forwarded-For header is believed.
     bool behind_proxy = false;
@@ -51,7 +50,9 @@ public:
     // Whether anybody is connected, or a game on this machine holds a share of the world. From any thread.
     bool isPlayed() const;
     // Unless a game holds a share now, keeps those to come waiting until this process has ended, and returns true.
-    bool closeToGames();
+    bool keepGamesOut();
+    // Refuses whoever connects from now on; those who are connected stay. From any thread but the server's own.
+    void stopListening();
 
 private:
     struct State;

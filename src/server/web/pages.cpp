@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/assets.h"
 #include "platform/string_tools.h"
+#include "server/own_assets.h"
 
 namespace quorvale::server {
 namespace {
@@ -14,7 +14,7 @@ using platform::concat;
 HttpResponse filledPage(std::string_view name, const std::map<std::string, std::string_view>& texts) {
     std::string html;
     bool is_name = false;
-    for (const std::string& piece : platform::split(platform::asset(concat("web/", name, ".html")).value(), '`')) {
+    for (const std::string& piece : platform::split(ownAsset(concat("web/", name, ".html")).value(), '`')) {
         html += is_name ? platform::escapeHtml(texts.at(piece)) : piece;
         is_name = !is_name;
     }
@@ -24,7 +24,7 @@ HttpResponse filledPage(std::string_view name, const std::map<std::string, std::
 }  // namespace
 
 HttpResponse picture(std::string_view name) {
-    const auto png = platform::asset(concat("web/", name, ".png"));
+    const auto png = ownAsset(concat("web/", name, ".png"));
     return png ? HttpResponse::of("image/png", std::string(*png)) : HttpResponse::notFound();
 }
 

@@ -116,8 +116,7 @@ void CityMapBox::loadPlace() {
 
 void CityMapBox::showMap(const platform::Json& record) {
     const CityMapRecord map = CityMapRecord::parse(record);
-    view_.showMap(map, !isStreets(place_), hub_.net.room_joined);
-    view_.put(ownAvatar(), arrival_);
+    view_.showMap(map, !isStreets(place_), hub_.net.room_joined, arrival_);
     mini_map_.showMap(map, !isStreets(place_), hub_.net.room_joined);
     map_loaded_ = true;
     mini_map_.focus(arrival_, Duration::zero());

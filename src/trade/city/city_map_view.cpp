@@ -34,7 +34,7 @@ CityMapView::CityMapView(Stage& stage, std::string_view own_name)
     });
 }
 
-void CityMapView::showMap(const CityMapRecord& record, bool is_interior, std::string_view lobby_key) {
+void CityMapView::showMap(const CityMapRecord& record, bool is_interior, std::string_view lobby_key, Tile arrival) {
     CityMap map = buildMap(record, lobby_key);
     graph_ = std::move(map.graph);
     ground_.removeChildren();
@@ -48,7 +48,7 @@ void CityMapView::showMap(const CityMapRecord& record, bool is_interior, std::st
         object.secondary_clicked.connect(*this, report);
         objects_.push_back(&object);
     }
-    put(own_avatar_, {});
+    put(own_avatar_, arrival);
     tap_layer_.fit(record);
 }
 

@@ -14,8 +14,8 @@ class CityMapView : public Node {
 public:
     CityMapView(Stage& stage, std::string_view own_name);
 
-    // Replaces the ground and the objects, and puts the own avatar on the first tile.
-    void showMap(const CityMapRecord& record, bool is_interior, std::string_view lobby_key);
+    // Replaces the ground and the objects, and puts the own avatar where it arrives.
+    void showMap(const CityMapRecord& record, bool is_interior, std::string_view lobby_key, Tile arrival);
 
     CityAvatar& ownAvatar() const { return own_avatar_; }
     CityAvatar& addAvatar(std::string_view name, Tile tile);

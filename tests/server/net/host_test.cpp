@@ -164,6 +164,17 @@ TEST_F(Sockets, ForwardedAddressesCountOnlyBehindAProxy) {
     EXPECT_THAT(log_in("Ravi", "192.0.2.3, 192.0.2.2"), HasSubstr(" 429 "));
 }
 
+// As when the server is told to stop: a game that comes now must find nobody, and start a server of its own.
+TEST_F(Sockets, OnceItStopsListeningThoseConnectedStayAndNobodyElseGetsIn) {
+    const std::uint16_t port = start();
+    RawSocket staying(port);
+    staying.upgrade();
+
+    host->stopListening();
+    EXPECT_THROW(RawSocket{port}, std::runtime_error);
+    EXPECT_TRUE(answers(staying));
+}
+
 TEST_F(Sockets, OfManyThatRaceForAPortExactlyOneWins) {
     settings.port = start();
     host.reset();

@@ -6,6 +6,7 @@
 #include "platform/assets.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
+#include "server/own_assets.h"
 #include "support/city_visit.h"
 #include "support/world.h"
 #include "trade/city/chat_bubble.h"
@@ -247,7 +248,7 @@ TEST(CityOverlays, EscapeFadesTheMenuFromWhereverItIs) {
 }
 
 TEST(Town, EveryPlaceIsDrawnAndCanBeWalkedFromEndToEnd) {
-    const auto city = platform::Json::parse(*platform::asset("world.json")).at("city");
+    const auto city = platform::Json::parse(*server::ownAsset("world.json")).at("city");
     const auto check = [](const platform::Json& json) {
         const CityMap map = buildMap(CityMapRecord::parse(json), "quorvale");
         EXPECT_EQ(map.objects.size(), json.at("Objects").size());

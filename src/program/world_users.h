@@ -6,14 +6,15 @@
 #include <memory>
 #include <optional>
 
-namespace quorvale::server {
+namespace quorvale {
 
 // Who uses the world in a folder, told by locks on one file there. The system lets a lock go when its process ends,
 // however it ends, so nothing is left to tidy up.
 //
 // A game on this machine holds a share of the world for as long as it runs, from before it looks for a server. A
-// server that ends because nobody plays takes the whole world first, and keeps it until its process has gone: a game
-// that comes meanwhile waits for that, then starts a server of its own.
+// server that ends takes the whole world first, unless a game holds a share then, and keeps it until its process has
+// gone: a game that comes meanwhile waits for that, then starts a server of its own. One that ends for want of players
+// ends only if it could take it.
 class WorldUsers {
 public:
     // Makes the folder and the file if they are missing. Null if it can't.
@@ -32,8 +33,8 @@ public:
     bool serve();
     // Whether a game on this machine holds a share.
     bool isPlayed() const;
-    // Takes the world from the games to come, unless one plays now; kept until this object goes.
-    bool close();
+    // Keeps the games to come waiting, unless one plays now; until this object goes.
+    bool keepGamesOut();
 
 private:
     explicit WorldUsers(int descriptor) : descriptor_(descriptor) {}
@@ -41,4 +42,4 @@ private:
     int descriptor_;
 };
 
-}  // namespace quorvale::server
+}  // namespace quorvale

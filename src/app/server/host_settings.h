@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/places.h"
+#include "program/places.h"
 #include "server/net/host.h"
 
 namespace quorvale {

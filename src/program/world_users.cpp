@@ -1,11 +1,11 @@
-#include "server/net/world_users.h"
+#include "program/world_users.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace quorvale::server {
+namespace quorvale {
 namespace {
 
 // The byte that games share, and the one that the server holds. Locks of a process, so closing any other descriptor
@@ -67,8 +67,8 @@ bool WorldUsers::isPlayed() const {
     return holderOf(descriptor_, F_WRLCK, kPlayed).has_value();
 }
 
-bool WorldUsers::close() {
+bool WorldUsers::keepGamesOut() {
     return take(descriptor_, F_WRLCK, kPlayed, false);
 }
 
-}  // namespace quorvale::server
+}  // namespace quorvale

@@ -1,6 +1,6 @@
-#include "app/host_settings.h"
+#include "app/server/host_settings.h"
 
-#include "app/settings_file.h"
+#include "program/settings_file.h"
 
 namespace quorvale {
 

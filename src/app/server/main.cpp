@@ -3,9 +3,9 @@
 #include <chrono>
 #include <csignal>
 
-#include "app/command_line.h"
-#include "app/host_settings.h"
+#include "app/server/host_settings.h"
 #include "platform/string_tools.h"
+#include "program/command_line.h"
 #include "server/gateway.h"
 
 namespace quorvale {
@@ -23,7 +23,9 @@ constexpr Option kQuitWhenIdle{"--quit-when-idle", "SECONDS",
 const Program kServer{
     .name = "quorvale-server",
     .forms = {"[OPTION]...", "[--data DIR] grant PLAYER_ID ROLE"},
-    .about = "Runs a Quorvale world until SIGINT or SIGTERM. `grant` gives a player a role, also while it runs.",
+    .about =
+        "Runs a Quorvale world until SIGINT or SIGTERM, or with --quit-when-idle until nobody has played for a "
+        "while.\n`grant` gives a player a role, also while it runs.",
     .options = {kData, kPort, kBind, kBehindProxy, kQuitWhenIdle},
 };
 
@@ -76,11 +78,18 @@ void awaitTheEnd(const sigset_t& stop_signals, server::Host& host, std::optional
     while (sigtimedwait(&stop_signals, nullptr, &kLookAgain) < 0) {
         if (host.isPlayed()) {
             last_played = Time::now();
-        } else if (Time::now() - last_played >= *idle_limit && host.closeToGames()) {
+        } else if (Time::now() - last_played >= *idle_limit && host.keepGamesOut()) {
             say(concat("Nobody has played for ", idle_limit->count(), " seconds: the world closes"));
             return;
         }
     }
+}
+
+// A game that comes from now on finds nobody at the port, and waits for this process to end before it starts a
+// server of its own. The games that play now lose the world, since a stop signal is not to be put off.
+void closeToNewcomers(server::Host& host) {
+    host.stopListening();
+    host.keepGamesOut();
 }
 
 int serve(const Places& places, const CommandLine& line) {
@@ -107,6 +116,7 @@ int serve(const Places& places, const CommandLine& line) {
     if (!*host) return kServer.fail(concat("port ", settings->port, " is in use: is a server or a game running?"));
     say(concat("Listening on ", (*host)->url()));
     awaitTheEnd(stop_signals, **host, idle_limit);
+    closeToNewcomers(**host);
     return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "app/places.h"
+#include "program/places.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "program/settings_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -37,7 +37,7 @@ platform::Result<> assign(std::uint16_t* target, const Json& value) {
 }  // namespace
 
 platform::Result<> applySettings(const std::filesystem::path& file, std::string_view section,
-                                 std::initializer_list<Setting> settings) {
+                                 std::initializer_list<Setting> settings, OtherSettings others) {
     const auto slip = [&file](const auto&... pieces) { return Error{concat(file.string(), ": ", pieces...)}; };
 
     std::error_code unreachable;
@@ -56,7 +56,10 @@ platform::Result<> applySettings(const std::filesystem::path& file, std::string_
 
     for (const auto& entry : platform::field(*sections, section).items()) {
         const auto setting = std::ranges::find(settings, entry.key(), &Setting::key);
-        if (setting == settings.end()) return slip("unknown setting '", section, '.', entry.key(), "'");
+        if (setting == settings.end()) {
+            if (others == OtherSettings::kAnothers) continue;
+            return slip("unknown setting '", section, '.', entry.key(), "'");
+        }
         const auto assigned = std::visit([&](auto* target) { return assign(target, entry.value()); }, setting->target);
         if (!assigned) return slip("'", section, '.', entry.key(), "' ", assigned.error().text);
     }
