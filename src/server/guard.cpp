@@ -15,7 +15,7 @@ platform::Result<> guarded(const std::function<void()>& work) {
         return platform::Error{refusal.text};
     } catch (const std::exception& fault) {
         platform::logWarning("the server could not carry out a request: ", fault.what());
-        return platform::Error{"The server couldn't do that. Please try again."};
+        return platform::Error{"The server couldn't do that. Please try again.", platform::Error::Kind::kServerFault};
     }
 }
 
