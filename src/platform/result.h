@@ -12,7 +12,6 @@ struct Error {
         kUnreachable,  // No answer came.
         kBadToken,     // The server doesn't know the access token.
         kNotFound,
-        kServerFault,  // The server couldn't, through no fault of the request: it may go through if tried again.
     };
 
     std::string text;  // Fit to show to a player; never holds a token.

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/result.h"
+#include "server/guard.h"
 
 namespace quorvale::server {
 
@@ -22,7 +22,7 @@ struct HttpStatus {
     static constexpr int kTooLarge = 413;
     static constexpr int kTooManyRequests = 429;
     static constexpr int kServerError = 500;
-    static constexpr int kUnavailable = 503;  // For now: the request may go through if tried again.
+    static constexpr int kUnavailable = 503;  // For now: the same request may go through later.
 };
 
 struct HttpResponse {
@@ -39,8 +39,7 @@ struct HttpResponse {
     // For work that `guarded` could not carry out: the server's fault, which may go through if tried again, or else
     // the request's.
     static HttpResponse failure(const platform::Error& error, int refusal_status = HttpStatus::kBadRequest) {
-        const bool is_fault = error.kind == platform::Error::Kind::kServerFault;
-        return refusal(is_fault ? HttpStatus::kUnavailable : refusal_status, error.text);
+        return refusal(isServerFault(error) ? HttpStatus::kUnavailable : refusal_status, error.text);
     }
     static HttpResponse notFound() { return refusal(HttpStatus::kNotFound, "There is no such page."); }
 };
