@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/refusals.h"
 #include "platform/string_tools.h"
 #include "server/database.h"
 #include "server/players.h"
@@ -34,7 +33,6 @@ void checkName(std::string_view name) {
         throw Refusal{platform::concat("A name needs ", kShortestName, " to ", kLongestName, " characters.")};
     }
     if (!std::ranges::all_of(characters, fitsName)) throw Refusal{"A name may have letters, digits and blanks."};
-    if (name == kUnregisteredName) throw Refusal{refusal::kNameTaken};
 }
 
 }  // namespace

@@ -2,15 +2,27 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/string_tools.h"
 
 namespace quorvale::server {
 namespace {
 
-// The operator's commands write to the file of a running server.
-constexpr int kBusyWaitMs = 2000;
+// The operator's commands write to the file of a running server, and each program waits for the other's transaction.
+// The longest is the one that works out the looks of every name again after an upgrade, some seconds for every
+// 100,000 players.
+constexpr int kBusyWaitMs = 30000;
+
+// In steps of a millisecond, where SQLite's own wait grows to steps of 100 ms, which a request would wait for longer
+// than the transaction before it takes.
+int waitWhileBusy(void*, int tries) {
+    if (tries >= kBusyWaitMs) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
 
 int bind(sqlite3_stmt* statement, int position, const Database::Argument& argument) {
     const auto* text = std::get_if<std::string_view>(&argument);
@@ -36,7 +48,7 @@ Database::Database(const std::string& path) {
     const int status = sqlite3_open(path.c_str(), &connection);
     connection_.reset(connection);
     check(status);
-    check(sqlite3_busy_timeout(connection, kBusyWaitMs));
+    check(sqlite3_busy_handler(connection, waitWhileBusy, nullptr));
     check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
     if (sqlite3_db_readonly(connection, "main") == 1) throw std::runtime_error("it can't be written");
 }

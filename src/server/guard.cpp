@@ -6,6 +6,11 @@
 #include "server/store.h"
 
 namespace quorvale::server {
+namespace {
+
+constexpr std::string_view kFault = "The server couldn't do that. Please try again.";
+
+}  // namespace
 
 platform::Result<> guarded(const std::function<void()>& work) {
     try {
@@ -15,8 +20,12 @@ platform::Result<> guarded(const std::function<void()>& work) {
         return platform::Error{refusal.text};
     } catch (const std::exception& fault) {
         platform::logWarning("the server could not carry out a request: ", fault.what());
-        return platform::Error{"The server couldn't do that. Please try again."};
+        return platform::Error{std::string(kFault)};
     }
+}
+
+bool isServerFault(const platform::Error& error) {
+    return error.text == kFault;
 }
 
 }  // namespace quorvale::server

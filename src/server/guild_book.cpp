@@ -1,12 +1,12 @@
 #include "server/guild_book.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/messages/guilds.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
-#include "server/look_alikes.h"
 
 namespace quorvale::server {
 namespace {
@@ -28,8 +28,16 @@ std::string likesPrefix(const GuildRecord& guild) {
 
 }  // namespace
 
-GuildBook::GuildBook(Realm& realm) : realm_(realm) {
+GuildBook::GuildBook(Realm& realm)
+    : realm_(realm), looks_(realm.store.database(), "guild", "That name looks too much like another guild's.") {
     for (const GuildRecord& guild : all()) ids_.insert(guild.id);
+    if (!looks_.areCurrent()) {
+        const auto made = realm.transact([&] {
+            looks_.startAnew();
+            for (const std::string& id : ids_) looks_.keep(keyOf(id), {id});
+        });
+        if (!made) throw std::runtime_error(made.error().text);
+    }
     realm.tables.publish(table::kGuilds, kGuildIndexKey, [this](const PlayerId&, const std::string&) {
         Json index = Json::object();
         for (const std::string& id : ids_) index[id] = keyOf(id);
@@ -63,13 +71,6 @@ std::vector<GuildRecord> GuildBook::all() const {
     return guilds;
 }
 
-bool GuildBook::hasLookAlike(std::string_view id) const {
-    const std::vector<std::string> looks = looksOf(id);
-    return std::ranges::any_of(ids_, [&](const std::string& other) {
-        return std::ranges::find_first_of(looks, looksOf(other)) != looks.end();
-    });
-}
-
 std::string GuildBook::chatTagOf(const PlayerId& player) const {
     const std::optional<GuildRecord> guild = guildOf(player);
     if (!guild) return "";
@@ -78,6 +79,8 @@ std::string GuildBook::chatTagOf(const PlayerId& player) const {
 }
 
 void GuildBook::save(const GuildRecord& guild) {
+    // The name of a guild doesn't change once it is founded.
+    if (!realm_.store.has(table::kGuilds, keyOf(guild.id))) looks_.claim(keyOf(guild.id), {guild.id});
     realm_.store.put(table::kGuilds, keyOf(guild.id), guild.toJson());
     realm_.store.afterCommit([this, id = guild.id] { ids_.insert(id); });
 }
@@ -112,6 +115,7 @@ void GuildBook::disband(GuildRecord& guild) {
         realm_.store.erase(kLikesTable, key);
     }
     realm_.store.erase(table::kGuilds, keyOf(guild.id));
+    looks_.forget(keyOf(guild.id));
     realm_.store.afterCommit([this, id = guild.id] { ids_.erase(id); });
 }
 

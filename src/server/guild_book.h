@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/guild_record.h"
+#include "server/name_looks.h"
 #include "server/realm.h"
 
 namespace quorvale::server {
@@ -22,11 +23,10 @@ public:
     std::optional<GuildRecord> find(std::string_view id) const;
     std::optional<GuildRecord> guildOf(const PlayerId& player) const;
     std::vector<GuildRecord> all() const;
-    // A guild whose name could be taken for this one.
-    bool hasLookAlike(std::string_view id) const;
     // The acronym of the player's guild as a chat link to its card, and a blank; "" without a guild.
     std::string chatTagOf(const PlayerId& player) const;
 
+    // Throws Refusal for a new guild whose name misleads or looks like another guild's.
     void save(const GuildRecord& guild);
     // Throws Refusal if the guild is full or the player is in one.
     void addMember(GuildRecord& guild, const PlayerId& player);
@@ -42,6 +42,7 @@ public:
 
 private:
     Realm& realm_;
+    NameLooks looks_;
     std::set<std::string> ids_;  // So that loading the index, which anyone may do at any rate, reads no record.
 };
 

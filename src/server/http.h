@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "server/guard.h"
+
 namespace quorvale::server {
 
 struct HttpRequest {
@@ -20,6 +22,7 @@ struct HttpStatus {
     static constexpr int kTooLarge = 413;
     static constexpr int kTooManyRequests = 429;
     static constexpr int kServerError = 500;
+    static constexpr int kUnavailable = 503;  // For now: the same request may go through later.
 };
 
 struct HttpResponse {
@@ -33,6 +36,11 @@ struct HttpResponse {
     }
     // The game shows `why` to the player.
     static HttpResponse refusal(int status, std::string why) { return {.status = status, .body = std::move(why)}; }
+    // For work that `guarded` could not carry out: the server's fault, which may go through if tried again, or else
+    // the request's.
+    static HttpResponse failure(const platform::Error& error, int refusal_status = HttpStatus::kBadRequest) {
+        return refusal(isServerFault(error) ? HttpStatus::kUnavailable : refusal_status, error.text);
+    }
     static HttpResponse notFound() { return refusal(HttpStatus::kNotFound, "There is no such page."); }
 };
 

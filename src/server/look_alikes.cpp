@@ -1,15 +1,18 @@
 #include "server/look_alikes.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "common/auction_records.h"
 #include "common/records.h"
+#include "platform/string_tools.h"
 
 namespace quorvale::server {
 namespace {
@@ -18,8 +21,19 @@ namespace {
 // unique that nobody owns, a record without a name, and the game's own title.
 constexpr std::string_view kGameWords[] = {"Quorvale", kHouseName, kNobodyName, kUnknownTraderName, kUnregisteredName};
 
-// A look is a skeleton of the name, once of its case-folded form and once as typed, so that "ALICE" looks like
-// "Alice", and so does "AIice" with a capital I. A mark in front keeps the two kinds apart.
+// Changes whenever looksOf works differently, so that the looks that a world keeps are made again.
+constexpr int kRuleNumber = 1;
+
+// Letters that the game's font draws as a Latin one where Unicode's table says otherwise: the Cyrillic "ӏ" is drawn
+// as "l", while the table takes it for "i". The font's Cyrillic and Greek letters were held against its Latin ones.
+constexpr std::pair<UChar32, UChar32> kDrawnAlike[] = {{0x04CF, u'l'}};
+
+// A look of a look is itself, so this is only a bound against a fault in the data.
+constexpr int kMostRounds = 8;
+
+// A look of the name whatever its case, in which "ALICE" and "B0B" look like "Alice" and "Bob"; and one as typed, in
+// which "AIice" with a capital I looks like "Alice" while "AL" doesn't look like "AI". A mark in front keeps the two
+// kinds apart.
 constexpr char kFoldedMark = '~';
 constexpr char kAsTypedMark = '=';
 
@@ -41,38 +55,81 @@ const USpoofChecker& checker() {
     return *kChecker;
 }
 
-std::string skeletonOf(const icu::UnicodeString& name) {
+icu::UnicodeString skeletonOf(icu::UnicodeString name) {
+    for (const auto& [letter, latin] : kDrawnAlike) {
+        name.findAndReplace(icu::UnicodeString(letter), icu::UnicodeString(latin));
+    }
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString skeleton;
     uspoof_getSkeletonUnicodeString(&checker(), 0, name, skeleton, &status);
     if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
-    std::string text;
-    return skeleton.toUTF8String(text);
+    return skeleton;
 }
 
-std::string withoutBlanks(std::string text) {
-    std::erase(text, ' ');
-    return text;
+// Case-folds and takes the skeleton until neither changes the name any more: Unicode's table maps some characters to
+// capitals, such as "0" to "O" and the Greek "Α" to "A", which only a second round makes small.
+std::string settledLook(icu::UnicodeString look) {
+    for (int round = 0; round < kMostRounds; ++round) {
+        icu::UnicodeString next = look;
+        next = skeletonOf(next.foldCase());
+        if (next == look) break;
+        look = std::move(next);
+    }
+    std::string text;
+    return look.toUTF8String(text);
+}
+
+bool hasLatinLetter(const icu::UnicodeString& name) {
+    for (std::int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
+        UErrorCode status = U_ZERO_ERROR;
+        if (uscript_getScript(name.char32At(at), &status) == USCRIPT_LATIN) return true;
+    }
+    return false;
+}
+
+// Keeps only letters, digits and symbols, without their accents.
+std::string bareOf(const std::string& look) {
+    std::u32string characters = platform::decodeUtf8(look);
+    std::erase_if(characters, [](char32_t character) {
+        return (U_GET_GC_MASK(static_cast<UChar32>(character)) & (U_GC_M_MASK | U_GC_P_MASK | U_GC_Z_MASK)) != 0;
+    });
+    return platform::encodeUtf8(characters);
+}
+
+const std::set<std::string>& gameWordLooks() {
+    static const std::set<std::string> kLooks = [] {
+        std::set<std::string> looks;
+        for (const std::string_view word : kGameWords) {
+            for (const std::string& look : looksOf(word)) looks.insert(bareOf(look));
+        }
+        return looks;
+    }();
+    return kLooks;
 }
 
 bool readsAsGameWord(std::string_view plain_name) {
-    const std::vector<std::string> looks = looksOf(plain_name);
-    return std::ranges::any_of(kGameWords, [&](std::string_view word) {
-        const std::vector<std::string> word_looks = looksOf(word);
-        for (std::size_t kind = 0; kind < looks.size(); ++kind) {
-            if (withoutBlanks(looks[kind]) == withoutBlanks(word_looks[kind])) return true;
-        }
-        return false;
-    });
+    return std::ranges::any_of(looksOf(plain_name),
+                               [](const std::string& look) { return gameWordLooks().contains(bareOf(look)); });
 }
 
 }  // namespace
 
 std::vector<std::string> looksOf(std::string_view plain_name) {
     const icu::UnicodeString name = icu::UnicodeString::fromUTF8(plain_name);
-    icu::UnicodeString folded = name;
-    folded.foldCase();
-    return {kFoldedMark + skeletonOf(folded), kAsTypedMark + skeletonOf(name)};
+    std::string as_typed;
+    std::vector<std::string> looks = {kFoldedMark + settledLook(name),
+                                      kAsTypedMark + skeletonOf(name).toUTF8String(as_typed)};
+    // A name without a Latin letter may read as one that has them, as the Greek "ΑΝΝΑ" reads as "Anna".
+    if (!hasLatinLetter(name)) looks.push_back(kFoldedMark + settledLook(skeletonOf(name)));
+    return looks;
+}
+
+std::string lookRule() {
+    char icu_version[U_MAX_VERSION_STRING_LENGTH] = {};
+    UVersionInfo version;
+    u_getVersion(version);
+    u_versionToString(version, icu_version);
+    return platform::concat(kRuleNumber, " ICU ", icu_version);
 }
 
 std::optional<std::string> whyMisleading(std::string_view plain_name) {

@@ -7,12 +7,16 @@
 
 namespace quorvale::server {
 
-// How a name without markup looks, by Unicode's table of characters that are taken for one another. Two names look
-// alike when they have a look in common: "Alice", "alice", "AIice" and "Аlice" with a Cyrillic А all do.
+// How a name without markup looks, by Unicode's table of characters that are taken for one another and by the
+// letters that the game's font draws alike, whatever the case of each. Two names look alike when they have a look in
+// common: "Alice", "ALICE", "AIice", "Аlice" with a Cyrillic А and "Аӏісе" all in Cyrillic all do.
 std::vector<std::string> looksOf(std::string_view plain_name);
 
+// What the looks depend on. Looks kept from another rule or other Unicode data are to be worked out anew.
+std::string lookRule();
+
 // Why a new name would mislead whatever others are called: it mixes alphabets as "Аlice" does, or reads as one of
-// the words that the game shows as its own. Nothing if it doesn't.
+// the words that the game shows as its own, blanks, punctuation and accents aside. Nothing if it doesn't.
 std::optional<std::string> whyMisleading(std::string_view plain_name);
 
 }  // namespace quorvale::server

@@ -1,7 +1,6 @@
 #include "server/players.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include "common/refusals.h"
@@ -19,12 +18,8 @@ namespace {
 constexpr std::int64_t kBeforeFirstId = 100000;
 constexpr char kLooksTaken[] = "That name looks too much like another player's.";
 
-// The looks of each player's names. What looks alike is for the Unicode data in use to say, so this is worked out
-// anew at each start, from the names themselves, and is no part of the file.
-constexpr std::string_view kLooksTable = R"(
-    CREATE TEMP TABLE name_looks (player TEXT, look TEXT, PRIMARY KEY (player, look)) WITHOUT ROWID;
-    CREATE INDEX temp.name_looks_by_look ON name_looks (look);
-)";
+// The looks of the stored names are worked out again this many players at a time.
+constexpr std::int64_t kPlayersAtATime = 5000;
 
 constexpr std::pair<std::int64_t PlayerRecord::*, Currency> kBalances[] = {
     {&PlayerRecord::coins, Currency::kCoins},
@@ -51,7 +46,7 @@ std::string keyOfField(const std::optional<std::string>& html) {
 std::vector<std::string> plainNamesOf(const PlayerRecord& record) {
     std::vector<std::string> names;
     for (const auto* field : {&record.name, &record.first_name}) {
-        if (hasName(*field)) names.push_back(singleSpaced(plainName(**field)));
+        if (*field) names.push_back(singleSpaced(plainName(**field)));
     }
     return names;
 }
@@ -71,17 +66,24 @@ std::string plainName(std::string_view html) {
     return plain;
 }
 
-Players::Players(Store& store, const Ledger& ledger) : store_(store), ledger_(ledger) {
-    Database& database = store_.database();
-    database.run(std::string(kLooksTable));
-    const auto filled = store_.transact([&] {
-        for (const auto& row : database.rows("SELECT json, id FROM players")) {
-            PlayerRecord record = PlayerRecord::parse(platform::Json::parse(row[0]));
-            record.id = row[1];
-            keepLooks(record, false);
+Players::Players(Store& store, const Ledger& ledger)
+    : store_(store), ledger_(ledger), looks_(store.database(), "player", kLooksTaken) {
+    if (looks_.areCurrent()) return;
+    const auto made = store_.transact([&] {
+        // Another program on the world may have done it in the meantime.
+        if (looks_.areCurrent()) return;
+        looks_.startAnew();
+        for (std::string after;;) {
+            const std::vector<Database::Row> rows = store_.database().rows(
+                "SELECT id, json FROM players WHERE id > ? ORDER BY id LIMIT ?", {after, kPlayersAtATime});
+            if (rows.empty()) break;
+            for (const Database::Row& row : rows) {
+                looks_.keep(row[0], plainNamesOf(PlayerRecord::parse(platform::Json::parse(row[1]))));
+            }
+            after = rows.back()[0];
         }
     });
-    if (!filled) throw std::runtime_error(filled.error().text);
+    if (!made) throw std::runtime_error(made.error().text);
 }
 
 std::optional<PlayerRecord> Players::find(const PlayerId& id) const {
@@ -112,52 +114,31 @@ std::vector<PlayerId> Players::namedFrom(std::string_view start, int limit) cons
 void Players::update(const PlayerId& id, const std::function<void(PlayerRecord&)>& change) {
     std::optional<PlayerRecord> record = find(id);
     if (!record) throw Refusal{refusal::kNoSuchPlayer};
+    const std::vector<std::string> names_before = plainNamesOf(*record);
     change(*record);
     record->id = id;
-    save(std::move(*record));
+    save(std::move(*record), names_before);
     store_.afterCommit([this, id] { updated.emit(id); });
 }
 
 PlayerId Players::create(const std::string& name) {
     const PlayerId id = platform::concat(kBeforeFirstId + store_.nextNumber("players"));
-    save({.id = id, .name = name, .first_name = name, .used_tries = 0});
+    save({.id = id, .name = name, .first_name = name, .used_tries = 0}, {});
     return id;
 }
 
-void Players::save(PlayerRecord record) {
+void Players::save(PlayerRecord record, const std::vector<std::string>& names_before) {
     const std::string name_key = keyOfField(record.name);
     const std::string chat_key = keyOfField(record.first_name);
-    for (const std::string& key : {name_key, chat_key}) {
-        if (findByName(key).value_or(record.id) != record.id) throw Refusal{refusal::kNameTaken};
+    if (const std::vector<std::string> names = plainNamesOf(record); names != names_before) {
+        for (const std::string& key : {name_key, chat_key}) {
+            if (findByName(key).value_or(record.id) != record.id) throw Refusal{refusal::kNameTaken};
+        }
+        looks_.claim(record.id, names);
     }
-    keepLooks(record, true);
     for (const auto& balance : kBalances) record.*balance.first = 0;
     store_.database().write("REPLACE INTO players VALUES (?, nullif(?, ''), nullif(?, ''), ?)",
                             {record.id, name_key, chat_key, platform::writeJson(record.toJson())});
-}
-
-// Names that the player holds already keep working, even where an older rule let two players have names that look
-// alike.
-void Players::keepLooks(const PlayerRecord& record, bool check_new_names) {
-    Database& database = store_.database();
-    const std::vector<std::string> held =
-        database.column("SELECT look FROM name_looks WHERE player = ? ORDER BY look", {record.id});
-    const auto is_held = [&](const std::string& look) { return std::ranges::binary_search(held, look); };
-    std::set<std::string> looks;
-    for (const std::string& name : plainNamesOf(record)) {
-        const std::vector<std::string> name_looks = looksOf(name);
-        looks.insert(name_looks.begin(), name_looks.end());
-        if (!check_new_names || std::ranges::all_of(name_looks, is_held)) continue;
-        if (const auto reason = whyMisleading(name)) throw Refusal{*reason};
-        for (const std::string& look : name_looks) {
-            if (database.integer("SELECT 1 FROM name_looks WHERE look = ? AND player != ?", {look, record.id})) {
-                throw Refusal{kLooksTaken};
-            }
-        }
-    }
-    if (std::ranges::equal(looks, held)) return;
-    database.write("DELETE FROM name_looks WHERE player = ?", {record.id});
-    for (const std::string& look : looks) database.write("INSERT INTO name_looks VALUES (?, ?)", {record.id, look});
 }
 
 }  // namespace quorvale::server

@@ -8,6 +8,7 @@
 
 #include "common/records.h"
 #include "platform/signal.h"
+#include "server/name_looks.h"
 
 namespace quorvale::server {
 
@@ -40,11 +41,12 @@ public:
     platform::Signal<const PlayerId&> updated;
 
 private:
-    void save(PlayerRecord record);
-    void keepLooks(const PlayerRecord& record, bool check_new_names);
+    // Works on the names only if they are not those before.
+    void save(PlayerRecord record, const std::vector<std::string>& names_before);
 
     Store& store_;
     const Ledger& ledger_;
+    NameLooks looks_;
 };
 
 }  // namespace quorvale::server

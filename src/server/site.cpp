@@ -37,7 +37,7 @@ HttpResponse Site::handle(const HttpRequest& request) const {
         if (!wildcard || route.method != request.method) continue;
         HttpResponse response;
         const auto served = guarded([&] { response = route.page(request, *wildcard); });
-        return served ? response : HttpResponse::refusal(HttpStatus::kServerError, served.error().text);
+        return served ? response : HttpResponse::failure(served.error());
     }
     return HttpResponse::notFound();
 }

@@ -14,18 +14,28 @@ namespace {
 
 using platform::concat;
 
-constexpr std::int64_t kSchemaVersion = 1;
 constexpr std::int64_t kApplicationId = 0x51766C65;  // "Qvle"
 
-constexpr std::string_view kSchema = R"(
-    CREATE TABLE records (name TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY (name, key)) WITHOUT ROWID;
-    CREATE TABLE counters (name TEXT PRIMARY KEY, last INTEGER NOT NULL) WITHOUT ROWID;
-    CREATE TABLE players (id TEXT PRIMARY KEY, name_key TEXT UNIQUE, chat_key TEXT UNIQUE, json TEXT NOT NULL);
-    CREATE TABLE accounts (player TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, name TEXT NOT NULL);
-    CREATE TABLE holdings (kind TEXT, holder TEXT, asset TEXT, count INTEGER NOT NULL,
-                           PRIMARY KEY (kind, holder, asset)) WITHOUT ROWID;
-    CREATE INDEX holdings_by_asset ON holdings (asset);
-)";
+// Each brings a world from the version before it to its own, which is its place here counted from 1. A new world
+// takes them all.
+constexpr std::string_view kSchemaSteps[] = {
+    R"(
+        CREATE TABLE records (name TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY (name, key)) WITHOUT ROWID;
+        CREATE TABLE counters (name TEXT PRIMARY KEY, last INTEGER NOT NULL) WITHOUT ROWID;
+        CREATE TABLE players (id TEXT PRIMARY KEY, name_key TEXT UNIQUE, chat_key TEXT UNIQUE, json TEXT NOT NULL);
+        CREATE TABLE accounts (player TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, name TEXT NOT NULL);
+        CREATE TABLE holdings (kind TEXT, holder TEXT, asset TEXT, count INTEGER NOT NULL,
+                               PRIMARY KEY (kind, holder, asset)) WITHOUT ROWID;
+        CREATE INDEX holdings_by_asset ON holdings (asset);
+    )",
+    // The looks of the names of players and guilds, and the rule that each kind's were worked out by.
+    R"(
+        CREATE TABLE name_looks (kind TEXT, holder TEXT, look TEXT, PRIMARY KEY (kind, holder, look)) WITHOUT ROWID;
+        CREATE INDEX name_looks_by_look ON name_looks (kind, look);
+        CREATE TABLE look_rules (kind TEXT PRIMARY KEY, rule TEXT NOT NULL) WITHOUT ROWID;
+    )",
+};
+constexpr std::int64_t kSchemaVersion = std::ssize(kSchemaSteps);
 
 // Only reads, so that a file that is refused stays as it is.
 void checkExisting(Database& database) {
@@ -33,7 +43,27 @@ void checkExisting(Database& database) {
     if (database.integer("PRAGMA user_version") > kSchemaVersion) {
         throw std::runtime_error("it was written by a newer version of Quorvale");
     }
-    if (database.text("PRAGMA quick_check") != "ok") throw std::runtime_error("it is damaged");
+    // The first page of each table. A walk through the whole file, as an integrity check takes, would make the start
+    // grow with the players; damage further in is found when it is read, and fails only what reads it.
+    for (const std::string& table : database.column("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        database.rows(concat("SELECT 1 FROM \"", platform::replaceAll(table, "\"", "\"\""), "\" LIMIT 1"));
+    }
+}
+
+// Once, by whichever program opens the world first.
+void upgrade(Database& database) {
+    database.run("BEGIN IMMEDIATE");
+    try {
+        std::string steps;
+        for (std::int64_t version = database.integer("PRAGMA user_version"); version < kSchemaVersion; ++version) {
+            steps += kSchemaSteps[version];
+        }
+        database.run(concat(steps, "PRAGMA application_id = ", kApplicationId,
+                            "; PRAGMA user_version = ", kSchemaVersion, "; COMMIT"));
+    } catch (const std::runtime_error&) {
+        if (database.inTransaction()) database.run("ROLLBACK");
+        throw;
+    }
 }
 
 std::unique_ptr<Database> openDatabase(const std::filesystem::path& path) {
@@ -42,10 +72,7 @@ std::unique_ptr<Database> openDatabase(const std::filesystem::path& path) {
     const bool is_new = database->integer("SELECT count(*) FROM sqlite_master") == 0;
     if (!is_new) checkExisting(*database);
     database->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-    if (is_new) {
-        database->run(concat("BEGIN IMMEDIATE;", kSchema, "PRAGMA application_id = ", kApplicationId,
-                             "; PRAGMA user_version = ", kSchemaVersion, "; COMMIT"));
-    }
+    if (database->integer("PRAGMA user_version") < kSchemaVersion) upgrade(*database);
     database->tidyUpOnClose();
     return database;
 }

@@ -28,16 +28,58 @@ std::string signUp(TestServer& server, const std::string& name) {
 
 TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
     TestServer server;
-    for (const char* name : {"Alice", "Zoé", "さくら", "Μαρία", "Zoé Ann", "Ann さくら", "Pepe"}) {
+    for (const char* name : {"Alice", "Bob", "Anna", "Tom", "Zoé", "さくら", "Μαρία", "Zoé Ann", "Ann さくら", "Pepe",
+                             "Bobby", "Annabel"}) {
         EXPECT_EQ(signUp(server, name), "") << name;
     }
     const std::pair<const char*, const char*> refused[] = {
-        {"alice", kTaken},       {"Аlice", kMixed},         {"Alıce", kLooksAlike},   {"Aliсe", kMixed},
-        {"Рере", kLooksAlike},   {"AIice", kLooksAlike},    {"A1ice", kLooksAlike},   {"Μαρία Ann", kMixed},
-        {"Quorvale", kGameWord}, {"Nobody yet", kGameWord}, {"NobodyYet", kGameWord}, {"Quorvale Team", kGameWord},
-        {"Quorva1e", kGameWord}, {"Trader", kGameWord},
+        {"alice", kTaken},
+        {"Аlice", kMixed},
+        {"Alıce", kLooksAlike},
+        {"Aliсe", kMixed},
+        {"Рере", kLooksAlike},
+        {"AIice", kLooksAlike},
+        {"A1ice", kLooksAlike},
+        {"Μαρία Ann", kMixed},
+        // A change of case as well as of a letter.
+        {"B0B", kLooksAlike},
+        // Wholly in Greek or Cyrillic, and read as Latin: "ӏ" is drawn as "l".
+        {"ΑΝΝΑ", kLooksAlike},
+        {"ТОМ", kLooksAlike},
+        {"Аӏісе", kLooksAlike},
+        {"Quorvale", kGameWord},
+        {"Nobody yet", kGameWord},
+        {"NobodyYet", kGameWord},
+        {"Quorvale Team", kGameWord},
+        {"Quorva1e", kGameWord},
+        {"Trader", kGameWord},
+        {"QU0RVALE", kGameWord},
+        {"QU0RVALE TEAM", kGameWord},
+        {"N0BODY YET", kGameWord},
+        {"N0T REGISTRED", kGameWord},
+        {"Not Registred", kGameWord},
+        {"not registred", kGameWord},
+        // Blanks, punctuation and accents aside.
+        {"Nobody_yet", kGameWord},
+        {"Quorvale.", kGameWord},
+        {"Quorvalé", kGameWord},
+        {"QUØRVALE", kGameWord},
     };
     for (const auto& [name, why] : refused) EXPECT_THAT(signUp(server, name), HasSubstr(why)) << name;
+}
+
+TEST(SignUp, IsRefusedAsTheServersFaultWhenTheWorldCantBeWritten) {
+    TestServer server;
+    const auto answer_to = [&](const std::string& name) {
+        return server.gateway().handleHttp({"POST", "/login", platform::writeJson({{"name", name}}), "127.0.0.1"});
+    };
+    EXPECT_EQ(answer_to("Not Registred").status, 400);
+    server.failWrites(true);
+    const server::HttpResponse failed = answer_to("Zoé");
+    EXPECT_EQ(failed.status, 503);
+    EXPECT_THAT(failed.body, HasSubstr("try again"));
+    server.failWrites(false);
+    EXPECT_EQ(answer_to("Zoé").status, 200);
 }
 
 TEST(LookAlikeNames, AreRefusedAtTheGamesLoginWithTheReason) {
@@ -81,8 +123,10 @@ TEST(LookAlikeNames, AreRefusedByRenamingTheNameShopAndGuildsAlike) {
         return zed.received.last("altGuild");
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"alice", "taken"},      {"ALICE", "taken"},        {"AIice", kLooksAlike}, {"Aliсe", "letters"},
-        {"Quorvale", kGameWord}, {"Nobody yet", kGameWord}, {"Trader", kGameWord},
+        {"alice", "taken"},           {"ALICE", "taken"},           {"AIice", kLooksAlike},
+        {"Aliсe", "letters"},         {"Quorvale", kGameWord},      {"Nobody yet", kGameWord},
+        {"Trader", kGameWord},        {"Not Registred", kGameWord}, {"not registred", kGameWord},
+        {"QUORVALE TEAM", kGameWord},
     };
     using Way = std::function<std::optional<platform::Message>(const std::string&)>;
     for (const Way& way : {Way(rename), Way(colour), Way(found)}) {
@@ -92,6 +136,12 @@ TEST(LookAlikeNames, AreRefusedByRenamingTheNameShopAndGuildsAlike) {
             ASSERT_TRUE(answer) << name;
             EXPECT_THAT(std::get<std::string>(answer->args.back()), HasSubstr(why)) << *answer;
         }
+    }
+    // Of the three, only a guild's name may have digits.
+    const std::pair<const char*, const char*> guild_cases[] = {
+        {"QU0RVALE TEAM", kGameWord}, {"N0BODY YET", kGameWord}, {"A1ice", kLooksAlike}};
+    for (const auto& [name, why] : guild_cases) {
+        EXPECT_THAT(std::get<std::string>(found(name)->args.back()), HasSubstr(why)) << name;
     }
     EXPECT_EQ(zed.count("rename"), 9);
     EXPECT_EQ(zed.record().premium_cash, 500);
@@ -103,19 +153,29 @@ TEST(LookAlikeNames, AreRefusedByRenamingTheNameShopAndGuildsAlike) {
     EXPECT_EQ(found("Zora Lee")->args.at(0), platform::Value("upd"));
 }
 
-// As a world that an older server let two names through into.
+// As a world of an older version, which kept no looks in its file, and into which an older rule let two names that
+// look alike.
 TEST(LookAlikeNames, ThatAWorldHoldsAlreadyKeepWorkingAndNoThirdIsLetIn) {
     TestServer server;
     const server::Login alice = server.addPlayer({.name = "Alice", .tutorial_done = false});
     const server::Login other = server.addPlayer({.name = "Bob", .tutorial_done = false});
+    addGuild(server, {.id = "Alice", .acronym = "AL"}, {alice.id});
     server.transact([&] {
-        server.realm().store.database().write(
+        server::Database& database = server.realm().store.database();
+        database.write(
             "UPDATE players SET name_key = ?1, chat_key = ?1,"
             " json = json_set(json, '$.MyName', ?1, '$.First_Name', ?1) WHERE id = ?2",
             {"Аlice", other.id});
+        for (const char* step : {"DROP TABLE name_looks", "DROP TABLE look_rules", "PRAGMA user_version = 1"}) {
+            database.write(step);
+        }
     });
     server.restart();
     EXPECT_THAT(signUp(server, "Alıce"), HasSubstr(kLooksAlike));
+    Bot zed(server, {.name = "Zed"});
+    zed.enterLobby();
+    zed.send(kLobby, "makeGuild", "AIice", "", "ZZ");
+    EXPECT_THAT(std::get<std::string>(zed.received.last("altGuild")->args.back()), HasSubstr("another guild's"));
 
     for (const server::Login& login : {alice, other}) {
         Bot bot = Bot::signedInAs(server, login);

@@ -5,7 +5,6 @@
 
 #include "common/messages/guilds.h"
 #include "platform/string_tools.h"
-#include "server/look_alikes.h"
 #include "server/single_spaced.h"
 #include "server/trade_log.h"
 
@@ -66,8 +65,6 @@ void Guilds::found(Member& member, const std::string& name, const std::string& d
             throw Refusal{concat("A guild's description may have ", kLongestDescription, " characters.")};
         }
         if (guild.id == kReservedName || book_.find(guild.id)) throw Refusal{"That guild name is taken."};
-        if (const auto reason = whyMisleading(guild.id)) throw Refusal{*reason};
-        if (book_.hasLookAlike(guild.id)) throw Refusal{"That name looks too much like another guild's."};
         book_.addMember(guild, member.player());
     });
     if (!done) return refuse(member, done.error().text);

@@ -2,7 +2,6 @@
 
 #include "common/coloured_name.h"
 #include "common/messages/shops.h"
-#include "common/refusals.h"
 #include "platform/string_tools.h"
 #include "server/bundle.h"
 
@@ -20,7 +19,6 @@ void NameShop::buy(Member& member, const std::string& answer, const std::string&
         const auto name = ColouredName::parse(argument);
         if (!name) throw Refusal{"A name needs 4 to 14 letters, and a colour for each."};
         const std::string plain(platform::trim(name->text));
-        if (plain == kUnregisteredName) throw Refusal{refusal::kNameTaken};
         if (!realm_.players.find(player)->whitelisted) {
             Bundle::parse(realm_.data("name_shop"))
                 .move(realm_.ledger, Account::of(player), Account::mint("name shop"));

@@ -2,7 +2,6 @@
 
 #include "common/coloured_name.h"
 #include "common/messages/standing.h"
-#include "common/refusals.h"
 #include "common/rename_rules.h"
 #include "server/single_spaced.h"
 
@@ -20,7 +19,6 @@ void Renaming::rename(Member& member, const std::string& typed) {
         if (name.find_first_not_of(ColouredName::kCharacters) != name.npos) {
             throw Refusal{"A name may have letters and blanks."};
         }
-        if (name == kUnregisteredName) throw Refusal{refusal::kNameTaken};
         realm_.ledger.move(Account::of(member.player()), Account::mint("renaming"), ItemCode(kRenameItem), 1);
         realm_.players.update(member.player(), [&](PlayerRecord& record) {
             if (record.name == name) throw Refusal{"That is your name already."};

@@ -39,7 +39,7 @@ HttpResponse SocialNetwork::logIn(const HttpRequest& request) {
         Bundle::parse(realm_.data("starter_kit"))
             .move(realm_.ledger, Account::mint("starter kit"), Account::of(login.id));
     });
-    if (!made) return HttpResponse::refusal(refusal_status, made.error().text);
+    if (!made) return HttpResponse::failure(made.error(), refusal_status);
     return jsonResponse({{"id", login.id}, {"access_token", login.token}});
 }
 
