@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/places.h"
+#include "program/places.h"
 #include "bench.h"
 #include "common/records.h"
 #include "platform/json.h"
