@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/json.h"
+#include "platform/string_tools.h"
 #include "support/scripted_backend.h"
 
 namespace quorvale::platform {
@@ -29,7 +30,11 @@ protected:
             if (!result) return events.push_back(result.error().text);
             rooms[type] = *result;
             result->onMessage(*this, [this](const Message& message) { events.push_back(message.type); });
-            result->onLost(*this, [this, type] { events.push_back("lost " + std::string(roomTypeWord(type))); });
+            result->onLost(*this, [this, type](Connection::Loss loss) {
+                const bool by_server = loss == Connection::Loss::kClosedByServer;
+                events.push_back(
+                    concat("lost ", roomTypeWord(type), by_server ? " by the server" : " with the socket"));
+            });
         });
         clock.advance(0s);
     }
@@ -54,7 +59,7 @@ TEST_F(BackendTest, TellsALossFromAnOwnClose) {
     server.dropSocket();
     clock.advance(0s);
 
-    EXPECT_THAT(events, ElementsAre("hello", "bye", "lost city", "lost MiniGame"));
+    EXPECT_THAT(events, ElementsAre("hello", "bye", "lost city by the server", "lost MiniGame with the socket"));
     EXPECT_FALSE(rooms[RoomType::kMiniGame].send("gone"));
     EXPECT_THAT(server.sent.typesIn(RoomType::kMiniGame), ElementsAre("still here"));
 }
@@ -119,7 +124,7 @@ TEST_F(BackendTest, AClientOfAnEarlierTokenNeverActsForTheNewOne) {
     signIn(server.token = "another");
     client = earlier;
     join(RoomType::kCity, *this);
-    EXPECT_THAT(events, ElementsAre("lost Lobby", "You are not signed in."));
+    EXPECT_THAT(events, ElementsAre("lost Lobby with the socket", "You are not signed in."));
 }
 
 TEST_F(BackendTest, SendsATokenInTheClearOnlyWhereThatIsSafe) {

@@ -43,4 +43,8 @@ void Connection::onLost(const Owner& owner, std::function<void()> handler) const
     if (state_) state_->lost.connect(owner, std::move(handler));
 }
 
+void Connection::onLost(const Owner& owner, std::function<void(Loss)> handler) const {
+    if (state_) state_->lost.connect(owner, std::move(handler));
+}
+
 }  // namespace quorvale::platform

@@ -14,6 +14,8 @@ namespace quorvale::platform {
 class Connection {
 public:
     struct State;
+    // How a room was lost. The server closes a room only while it runs; a socket ends with the network or the server.
+    enum class Loss { kClosedByServer, kSocketLost };
 
     Connection() = default;
     explicit Connection(std::shared_ptr<State> state) : state_(std::move(state)) {}
@@ -35,6 +37,7 @@ public:
     void onMessage(std::string_view type, const Owner& owner, std::function<void(const Message&)> handler) const;
     // The server closed the room, or the network failed.
     void onLost(const Owner& owner, std::function<void()> handler) const;
+    void onLost(const Owner& owner, std::function<void(Loss)> handler) const;
 
 private:
     std::shared_ptr<State> state_;

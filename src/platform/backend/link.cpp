@@ -122,7 +122,7 @@ void Link::timeOut(wire::Id id, bool is_join) {
 void Link::loseRoom(wire::Id channel) {
     if (const auto room = rooms_.extract(channel)) {
         room.mapped()->link.reset();
-        room.mapped()->lost.emit();
+        room.mapped()->lost.emit(Connection::Loss::kClosedByServer);
     }
 }
 
@@ -132,7 +132,7 @@ void Link::loseSocket() {
     clock_.post(*this, [socket = std::move(socket_)] {});
     for (const auto& entry : std::exchange(rooms_, {})) {
         entry.second->link.reset();
-        clock_.post(*this, [room = entry.second] { room->lost.emit(); });
+        clock_.post(*this, [room = entry.second] { room->lost.emit(Connection::Loss::kSocketLost); });
     }
     for (auto& entry : std::exchange(pending_, {})) failSoon(std::move(entry.second.answered), kUnreachable);
 }

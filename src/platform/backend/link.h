@@ -59,7 +59,7 @@ struct Connection::State {
     std::weak_ptr<Link> link;  // Empty once the room is closed.
     wire::Id channel = 0;
     Signal<const Message&> received;
-    Signal<> lost;
+    Signal<Connection::Loss> lost;
 };
 
 struct Client::State {

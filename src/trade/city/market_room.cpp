@@ -105,10 +105,17 @@ void MarketRoom::join(const Json& record) {
 
 void MarketRoom::onJoined(const Json& record, const platform::Connection& connection) {
     connection_ = connection;
-    connection.onLost(*this, [this] { hub_.showScreen(Screen::kCityLost); });
+    connection.onLost(*this, std::bind_front(&MarketRoom::onLost, this));
     connection.onMessage(*this, [this](const platform::Message& message) { city_.routes.dispatch(message); });
     map_box_->showMap(record);
     stage().input.key_pressed.connect(*this, [this](const platform::KeyEvent& event) { onKey(event); });
+}
+
+// A room that the server closed leaves the screen standing over the final one, with its way back: the server still
+// runs. A server out of reach has nothing to go back to, so the final screen is all that is left.
+void MarketRoom::onLost(platform::Connection::Loss loss) {
+    if (loss == platform::Connection::Loss::kSocketLost) remove();
+    hub_.showScreen(Screen::kCityLost);
 }
 
 void MarketRoom::onKey(const platform::KeyEvent& event) {

@@ -22,6 +22,7 @@ private:
     void addOverlays();
     void join(const platform::Json& record);
     void onJoined(const platform::Json& record, const platform::Connection& connection);
+    void onLost(platform::Connection::Loss loss);
     void onKey(const platform::KeyEvent& event);
     void openMenu(const PlacedObject& object, Point pointer);
     void choose(const PlacedObject& object, ObjectAction action);

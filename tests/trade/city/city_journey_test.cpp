@@ -9,6 +9,7 @@
 #include "support/world.h"
 #include "trade/city/city_trade_window.h"
 #include "trade/city/dial_pad.h"
+#include "trade/city/market_room.h"
 #include "trade/trading_overlay.h"
 
 namespace quorvale::test {
@@ -174,12 +175,51 @@ TEST_P(CityServerLost, LeavesNeitherPlayerWaitingForTheTrade) {
         EXPECT_THAT(player->all<Window>(), IsEmpty());
         EXPECT_THAT(player->all<TradingOverlay>(), IsEmpty());
         EXPECT_THAT(player->all<Spinner>(), IsEmpty());
+        EXPECT_THAT(player->all<MarketRoom>(), IsEmpty());
         EXPECT_EQ(player->hub.screen(), Screen::kLostConnection);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, CityServerLost,
                          testing::Values(CityStep::kOffered, CityStep::kJoined, CityStep::kAdded, CityStep::kLocked));
+
+// A stopped server leaves nothing to go back to; one that closes only the city's room, as it does to a banned player,
+// still runs, and the city's way back leads to the lobby.
+TEST(CityLost, EndsOnTheFinalScreenUnlessTheServerStillRuns) {
+    for (const bool server_stops : {true, false}) {
+        SCOPED_TRACE(server_stops ? "the server stops" : "the server closes the city's room");
+        World world;
+        Player& ann = world.playerInLobby({.name = "Ann"});
+        ann.openMarketCity();
+        ann.tap("Dial");
+        if (server_stops) {
+            world.restart();
+        } else {
+            world.realm().expel(ann.id());
+            ann.advance({});
+        }
+
+        std::vector<std::string> alerts;
+        for (std::string text = ann.dismissAlert(); !text.empty() && alerts.size() < 3; text = ann.dismissAlert()) {
+            alerts.push_back(text);
+        }
+        ann.settle();
+        EXPECT_THAT(alerts, testing::UnorderedElementsAre("Disconnected!", "Lost Connection!"));
+        EXPECT_EQ(ann.hub.screen(), Screen::kLostConnection);
+        EXPECT_THAT(ann.all<DialPad>(), IsEmpty());
+        EXPECT_EQ(ann.all<MarketRoom>().empty(), server_stops);
+        if (server_stops) {
+            EXPECT_TRUE(ann.has("Connection lost"));
+            EXPECT_FALSE(ann.has("Leave"));
+            continue;
+        }
+        ann.tap("Leave");
+        ann.settle();
+        EXPECT_EQ(ann.hub.screen(), Screen::kMain);
+        EXPECT_FALSE(ann.has("Connection lost"));
+        EXPECT_TRUE(ann.hub.net.lobby_connection.connected());
+    }
+}
 
 }  // namespace
 }  // namespace quorvale::test
