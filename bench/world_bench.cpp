@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "program/places.h"
 #include "bench.h"
 #include "common/records.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
+#include "program/places.h"
 #include "server/database.h"
 #include "server/gateway.h"
 #include "support/raw_socket.h"
