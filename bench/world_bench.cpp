@@ -12,6 +12,7 @@
 #include "program/places.h"
 #include "server/database.h"
 #include "server/gateway.h"
+#include "support/bot.h"
 #include "support/raw_socket.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
@@ -24,6 +25,22 @@ constexpr int kManyPlayers = 200'000;
 constexpr int kStarts = 5;
 constexpr int kGrants = 9;
 constexpr std::int64_t kFirstId = 100'001;
+constexpr int kBoardAsks = 9;
+constexpr platform::Duration kBoardKeptFor = 10s;
+
+// That many players, written straight into the tables inside an open transaction, each with a few coins if asked.
+void writePlayers(server::Database& database, int players, bool with_coins) {
+    for (std::int64_t number = 0; number < players; ++number) {
+        const std::string id = platform::concat(kFirstId + number);
+        const std::string name = platform::concat("Player ", number);
+        const PlayerRecord record{.id = id, .name = name, .first_name = name, .tutorial_done = true};
+        const std::string key = platform::lowerCase(name);
+        database.write("INSERT INTO players VALUES (?, ?, ?, ?)", {id, key, key, platform::writeJson(record.toJson())});
+        if (with_coins)
+            database.write("INSERT INTO holdings VALUES ('vault', ?, '$coins', ?)", {id, number % 1000 + 1});
+    }
+    database.write("INSERT INTO counters VALUES ('players', ?)", {players});
+}
 
 // A world of that many players, written straight into its file in one transaction. Its looks of names are left to
 // the server's first start, as after an upgrade from a version that kept none.
@@ -34,16 +51,23 @@ void fill(const std::filesystem::path& world, int players) {
     }
     server::Database database(world.string());
     database.run("BEGIN IMMEDIATE");
-    for (std::int64_t number = 0; number < players; ++number) {
-        const std::string id = platform::concat(kFirstId + number);
-        const std::string name = platform::concat("Player ", number);
-        const PlayerRecord record{.id = id, .name = name, .first_name = name, .tutorial_done = true};
-        const std::string key = platform::lowerCase(name);
-        database.write("INSERT INTO players VALUES (?, ?, ?, ?)", {id, key, key, platform::writeJson(record.toJson())});
-    }
-    database.write("INSERT INTO counters VALUES ('players', ?)", {players});
+    writePlayers(database, players, false);
     database.write("DELETE FROM look_rules");
     database.run("COMMIT");
+}
+
+// A player asks for the coins board, worked out anew each time, in a world of that many players who all have coins.
+double coinsBoardMs(int players) {
+    TestServer server;
+    server.transact([&] { writePlayers(server.realm().store.database(), players, true); });
+    Bot bot(server);
+    bot.enterLobby();
+    const Times asks = timesOf(kBoardAsks, [&] {
+        server.clock().advance(kBoardKeptFor);
+        bot.send(RoomType::kLobby, "leaderboard", "coins");
+    });
+    if (!bot.received.has("leaderboard")) throw std::runtime_error("no board came");
+    return asks.median();
 }
 
 struct WorldTimes {
@@ -126,13 +150,17 @@ MEASURE(ManyPlayers) {
     const WorldTimes many = timesOfWorld(kManyPlayers);
     report("world_start_ratio", many.start_ms / few.start_ms, 3);
     report("grant_ratio", many.grant_ms / few.grant_ms, 3);
+    const double few_board_ms = coinsBoardMs(kFewPlayers);
+    const double many_board_ms = coinsBoardMs(kManyPlayers);
+    report("leaderboard_ratio", many_board_ms / few_board_ms, 3);
     // A program that needs the world meanwhile waits up to 30 s.
     check("world_upgrade_ms", many.upgrade_ms, 30000);
     check("sign_ups_refused_in_grants", few.refused_sign_ups + many.refused_sign_ups, 0);
     std::printf(
-        "Of %d and %d players: starts in %.0f and %.0f ms, grants in %.0f and %.0f ms, %d and %d sign-ups meanwhile\n",
+        "Of %d and %d players: starts in %.0f and %.0f ms, grants in %.0f and %.0f ms, %d and %d sign-ups meanwhile, "
+        "a board in %.2f and %.2f ms\n",
         kFewPlayers, kManyPlayers, few.start_ms, many.start_ms, few.grant_ms, many.grant_ms, few.sign_ups,
-        many.sign_ups);
+        many.sign_ups, few_board_ms, many_board_ms);
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include "server/best_players.h"
 
-#include <map>
-
 namespace quorvale::server {
 
-std::vector<RankedPlayer> bestPlayers(const Realm& realm, std::size_t most,
-                                      const std::function<std::int64_t(const PlayerId&)>& score_of) {
-    std::multimap<std::int64_t, PlayerId, std::greater<>> by_score;
-    for (const PlayerId& id : realm.players.ids()) by_score.emplace(score_of(id), id);
-
+std::vector<RankedPlayer> bestPlayers(const Realm& realm, std::size_t most, const Ranking& ranking) {
     std::vector<RankedPlayer> best;
-    for (const auto& [score, id] : by_score) {
-        if (best.size() == most || score <= 0) break;
-        PlayerRecord player = *realm.players.find(id);
-        if (!player.isBanned()) best.push_back({std::move(player), score});
+    // As many as are still wanted, and again past those who are banned.
+    for (std::int64_t offset = 0; best.size() < most;) {
+        const auto page_size = static_cast<std::int64_t>(most - best.size());
+        const std::vector<Standing> page = ranking(page_size, offset);
+        for (const Standing& standing : page) {
+            std::optional<PlayerRecord> player = realm.players.find(standing.player);
+            if (player && !player->isBanned()) best.push_back({std::move(*player), standing.score});
+        }
+        if (std::ssize(page) < page_size) break;
+        offset += page_size;
     }
     return best;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/realm.h"
+#include "server/standings.h"
 
 namespace quorvale::server {
 
@@ -13,8 +14,10 @@ struct RankedPlayer {
     std::int64_t score = 0;
 };
 
-// Best first, and of equals the older player. Whoever is banned or has scored nothing is left out.
-std::vector<RankedPlayer> bestPlayers(const Realm& realm, std::size_t most,
-                                      const std::function<std::int64_t(const PlayerId&)>& score_of);
+// A page of a board's players in its order, best first and of equals the older player, with scores above zero.
+using Ranking = std::function<std::vector<Standing>(std::int64_t limit, std::int64_t offset)>;
+
+// The first of the ranking who are not banned.
+std::vector<RankedPlayer> bestPlayers(const Realm& realm, std::size_t most, const Ranking& ranking);
 
 }  // namespace quorvale::server

@@ -7,6 +7,7 @@
 #include "common/tables.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
+#include "server/database.h"
 
 namespace quorvale::server {
 namespace {
@@ -80,7 +81,10 @@ std::string GuildBook::chatTagOf(const PlayerId& player) const {
 
 void GuildBook::save(const GuildRecord& guild) {
     // The name of a guild doesn't change once it is founded.
-    if (!realm_.store.has(table::kGuilds, keyOf(guild.id))) looks_.claim(keyOf(guild.id), {guild.id});
+    if (!realm_.store.has(table::kGuilds, keyOf(guild.id))) {
+        looks_.claim(keyOf(guild.id), {guild.id});
+        realm_.store.database().write("INSERT INTO guild_popularity VALUES (?, 0)", {keyOf(guild.id)});
+    }
     realm_.store.put(table::kGuilds, keyOf(guild.id), guild.toJson());
     realm_.store.afterCommit([this, id = guild.id] { ids_.insert(id); });
 }
@@ -115,12 +119,23 @@ void GuildBook::disband(GuildRecord& guild) {
         realm_.store.erase(kLikesTable, key);
     }
     realm_.store.erase(table::kGuilds, keyOf(guild.id));
+    realm_.store.database().write("DELETE FROM guild_popularity WHERE guild = ?", {keyOf(guild.id)});
     looks_.forget(keyOf(guild.id));
     realm_.store.afterCommit([this, id = guild.id] { ids_.erase(id); });
 }
 
 std::int32_t GuildBook::likes(const GuildRecord& guild) const {
-    return static_cast<std::int32_t>(realm_.store.keys(kLikesTable, likesPrefix(guild)).size());
+    return static_cast<std::int32_t>(
+        realm_.store.database().integer("SELECT likes FROM guild_popularity WHERE guild = ?", {keyOf(guild.id)}));
+}
+
+std::vector<std::pair<GuildRecord, std::int32_t>> GuildBook::mostLiked(std::int64_t most) const {
+    std::vector<std::pair<GuildRecord, std::int32_t>> guilds;
+    for (const Database::Row& row : realm_.store.database().rows(
+             "SELECT guild, likes FROM guild_popularity ORDER BY likes DESC, guild LIMIT ?", {most})) {
+        if (std::optional<GuildRecord> guild = find(row[0])) guilds.emplace_back(std::move(*guild), std::stoi(row[1]));
+    }
+    return guilds;
 }
 
 bool GuildBook::isLikedBy(const GuildRecord& guild, const PlayerId& player) const {
@@ -128,7 +143,9 @@ bool GuildBook::isLikedBy(const GuildRecord& guild, const PlayerId& player) cons
 }
 
 void GuildBook::like(const GuildRecord& guild, const PlayerId& player) {
+    if (isLikedBy(guild, player)) return;
     realm_.store.put(kLikesTable, likesPrefix(guild) + player, Json::object());
+    realm_.store.database().write("UPDATE guild_popularity SET likes = likes + 1 WHERE guild = ?", {keyOf(guild.id)});
 }
 
 void GuildBook::announce(const GuildRecord& guild) const {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/guild_record.h"
@@ -34,6 +35,8 @@ public:
     void disband(GuildRecord& guild);
 
     std::int32_t likes(const GuildRecord& guild) const;
+    // The most liked guilds, and of equals the first by their ids' lower case.
+    std::vector<std::pair<GuildRecord, std::int32_t>> mostLiked(std::int64_t most) const;
     bool isLikedBy(const GuildRecord& guild, const PlayerId& player) const;
     void like(const GuildRecord& guild, const PlayerId& player);
 

@@ -1,11 +1,14 @@
 #include "server/ledger.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/catalogue.h"
+#include "common/item_lists.h"
 #include "common/refusals.h"
 #include "platform/string_tools.h"
 #include "server/database.h"
+#include "server/standings.h"
 #include "server/store.h"
 
 namespace quorvale::server {
@@ -83,6 +86,17 @@ std::map<ItemCode, std::int64_t> Ledger::items(const Account& account) const {
     return held;
 }
 
+std::vector<Standing> Ledger::richest(Currency currency, std::int64_t limit, std::int64_t offset) const {
+    std::vector<Standing> richest;
+    for (const Database::Row& row :
+         store_.database().rows("SELECT holder, count FROM holdings WHERE asset = ? AND kind = 'vault' AND count > 0 "
+                                "ORDER BY count DESC, length(holder), holder LIMIT ? OFFSET ?",
+                                {rowOf(currency).key, limit, offset})) {
+        richest.push_back({row[0], std::stoll(row[1])});
+    }
+    return richest;
+}
+
 std::vector<PlayerId> Ledger::ownersOf(const ItemCode& item) const {
     return store_.database().column(
         "SELECT DISTINCT holder FROM holdings WHERE asset = ? AND kind IN ('vault', 'storage') "
@@ -96,8 +110,9 @@ std::int64_t Ledger::add(const Account& account, const Asset& asset, std::int64_
     if (is_players && !database.text("SELECT id FROM players WHERE id = ?", {account.name_})) {
         throw Refusal{refusal::kNoSuchPlayer};
     }
+    const std::int64_t before = count(account, asset);
     std::int64_t balance = 0;
-    if (__builtin_add_overflow(count(account, asset), change, &balance)) throw Refusal{"That amount is too large."};
+    if (__builtin_add_overflow(before, change, &balance)) throw Refusal{"That amount is too large."};
     if (balance < 0 && account.kind_ != Account::Kind::kMint) {
         throw Refusal{platform::concat("Not enough ", asset.currency_ ? rowOf(*asset.currency_).name : "items", "!")};
     }
@@ -107,6 +122,10 @@ std::int64_t Ledger::add(const Account& account, const Asset& asset, std::int64_
     } else {
         database.write("REPLACE INTO holdings VALUES (?, ?, ?, ?)",
                        {account.kindWord(), account.name_, asset.key_, balance});
+    }
+    if (is_players && !asset.currency_) {
+        addToStanding(database, standing::kUnits, account.name_,
+                      std::min(balance, kLargestListedCount) - std::min(before, kLargestListedCount));
     }
     return balance;
 }

@@ -13,6 +13,7 @@
 namespace quorvale::server {
 
 class Store;
+struct Standing;
 
 enum class Currency { kCoins, kGreenCash, kPremiumCash, kCasinoTokens };
 
@@ -64,6 +65,8 @@ public:
 
     std::int64_t count(const Account& account, const Asset& asset) const;
     std::map<ItemCode, std::int64_t> items(const Account& account) const;
+    // Whose vaults hold the most of the currency, and of equals the older player; a page at a time.
+    std::vector<Standing> richest(Currency currency, std::int64_t limit, std::int64_t offset) const;
     // The players whose vault or storage holds the item, in the order of their ids.
     std::vector<PlayerId> ownersOf(const ItemCode& item) const;
 

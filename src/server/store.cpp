@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/item_lists.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
 #include "server/database.h"
@@ -34,7 +35,32 @@ constexpr std::string_view kSchemaSteps[] = {
         CREATE INDEX name_looks_by_look ON name_looks (kind, look);
         CREATE TABLE look_rules (kind TEXT PRIMARY KEY, rule TEXT NOT NULL) WITHOUT ROWID;
     )",
+    // What the leaderboards rank, in indexes that hold each board in its order, worked out once from the records.
+    // The units of items count each item up to the largest count a list shows.
+    R"(
+        CREATE INDEX holdings_by_count ON holdings (asset, kind, count DESC, length(holder), holder);
+        CREATE TABLE standings (board TEXT, player TEXT, score INTEGER NOT NULL,
+                                PRIMARY KEY (board, player)) WITHOUT ROWID;
+        CREATE INDEX standings_by_score ON standings (board, score DESC, length(player), player);
+        CREATE TABLE guild_popularity (guild TEXT PRIMARY KEY, likes INTEGER NOT NULL) WITHOUT ROWID;
+        CREATE INDEX guild_popularity_by_likes ON guild_popularity (likes DESC, guild);
+
+        INSERT INTO standings SELECT 'time', key, CAST(json AS INTEGER) FROM records WHERE name = 'play_time';
+        INSERT INTO standings SELECT 'score', key, sum(points) FROM (
+            SELECT key, CAST(coalesce(json_extract(json, '$.score'), 0) AS INTEGER) AS points
+                FROM records WHERE name = 'highscores'
+            UNION ALL SELECT key, CAST(coalesce(json_extract(json, '$.points'), 0) AS INTEGER)
+                FROM records WHERE name = 'duel_points'
+        ) GROUP BY key;
+        INSERT INTO standings SELECT 'units', holder, sum(min(count, 999999999999)) FROM holdings
+            WHERE kind IN ('vault', 'storage') AND substr(asset, 1, 1) != '$' GROUP BY holder;
+        INSERT INTO guild_popularity SELECT guilds.key, (
+            SELECT count(*) FROM records WHERE name = 'guild_likes' AND key >= guilds.key || ':'
+                AND key < guilds.key || ';'
+        ) FROM records AS guilds WHERE name = 'guildDB';
+    )",
 };
+static_assert(kLargestListedCount == 999'999'999'999, "the units of items are counted up to it");
 constexpr std::int64_t kSchemaVersion = std::ssize(kSchemaSteps);
 
 // Only reads, so that a file that is refused stays as it is.

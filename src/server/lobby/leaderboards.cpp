@@ -1,13 +1,11 @@
 #include "server/lobby/leaderboards.h"
 
-#include "common/item_lists.h"
 #include "common/messages/standing.h"
 #include "platform/string_tools.h"
-#include "server/best_players.h"
 #include "server/calendar.h"
 #include "server/guild_book.h"
 #include "server/lobby/play_time.h"
-#include "server/minigame/highscores.h"
+#include "server/standings.h"
 
 namespace quorvale::server {
 namespace {
@@ -18,12 +16,6 @@ constexpr platform::Duration kKeptFor = 10s;
 
 std::string durationText(std::int64_t seconds) {
     return seconds < kMinute ? concat(seconds, " s") : hoursAndMinutesText(seconds);
-}
-
-std::int64_t unitsIn(const Ledger& ledger, const Account& account) {
-    std::int64_t units = 0;
-    for (const auto& [code, count] : ledger.items(account)) units += std::min(count, kLargestListedCount);
-    return units;
 }
 
 }  // namespace
@@ -51,9 +43,8 @@ std::string Leaderboards::answer(const std::string& board) {
 }
 
 std::vector<LeaderboardEntry> Leaderboards::rankPlayers(std::string_view board) const {
-    const auto score_of = [&](const PlayerId& player) { return scoreOf(board, player); };
     std::vector<LeaderboardEntry> entries;
-    for (const auto& [player, score] : bestPlayers(realm_, kLeaderboardPlaces, score_of)) {
+    for (const auto& [player, score] : bestPlayers(realm_, kLeaderboardPlaces, rankingOf(board))) {
         entries.push_back(
             {plainName(player.name.value_or(player.id)), board == board::kTime ? durationText(score) : concat(score)});
     }
@@ -61,25 +52,27 @@ std::vector<LeaderboardEntry> Leaderboards::rankPlayers(std::string_view board) 
 }
 
 std::vector<LeaderboardEntry> Leaderboards::rankGuilds() const {
-    const GuildBook& book = realm_.rule<GuildBook>();
-    std::multimap<std::int32_t, std::string, std::greater<>> by_likes;
-    for (const GuildRecord& guild : book.all()) by_likes.emplace(book.likes(guild), guild.id);
-
     std::vector<LeaderboardEntry> entries;
-    for (const auto& [likes, id] : by_likes) {
-        if (entries.size() == kLeaderboardPlaces) break;
-        entries.push_back({id, concat(likes)});
+    for (const auto& [guild, likes] : realm_.rule<GuildBook>().mostLiked(kLeaderboardPlaces)) {
+        entries.push_back({guild.id, concat(likes)});
     }
     return entries;
 }
 
-std::int64_t Leaderboards::scoreOf(std::string_view board, const PlayerId& player) const {
-    const Ledger& ledger = realm_.ledger;
-    if (board == board::kCoins) return ledger.count(Account::of(player), Currency::kCoins);
-    if (board == board::kGreenCash) return ledger.count(Account::of(player), Currency::kGreenCash);
-    if (board == board::kTime) return realm_.rule<PlayTime>().secondsOf(player);
-    if (board == board::kScore) return bestScore(realm_.store, player) + duelPoints(realm_.store, player);
-    return unitsIn(ledger, Account::of(player)) + unitsIn(ledger, Account::storageOf(player));
+Ranking Leaderboards::rankingOf(std::string_view board) const {
+    const auto richest = [this](Currency currency) -> Ranking {
+        return [this, currency](std::int64_t limit, std::int64_t offset) {
+            return realm_.ledger.richest(currency, limit, offset);
+        };
+    };
+    if (board == board::kCoins) return richest(Currency::kCoins);
+    if (board == board::kGreenCash) return richest(Currency::kGreenCash);
+    const std::string_view kept = board == board::kTime    ? standing::kPlayTime
+                                  : board == board::kScore ? standing::kScore
+                                                           : standing::kUnits;
+    return [this, kept](std::int64_t limit, std::int64_t offset) {
+        return standingsOn(realm_.store.database(), kept, limit, offset);
+    };
 }
 
 }  // namespace quorvale::server

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/leaderboard_entry.h"
+#include "server/best_players.h"
 #include "server/realm.h"
 
 namespace quorvale::server {
 
-// The six rankings. Working one out looks at every player, so its answer is kept for a while: however many ask, and
-// however often, the server does that work only now and then.
+// The six rankings, each read from the top of an index of the world's file. Its answer is kept for a while: however
+// many ask, and however often, the server reads it only now and then.
 class Leaderboards : public platform::Owner {
 public:
     explicit Leaderboards(Realm& realm);
@@ -26,7 +26,7 @@ private:
     std::string answer(const std::string& board);
     std::vector<LeaderboardEntry> rankPlayers(std::string_view board) const;
     std::vector<LeaderboardEntry> rankGuilds() const;
-    std::int64_t scoreOf(std::string_view board, const PlayerId& player) const;
+    Ranking rankingOf(std::string_view board) const;
 
     Realm& realm_;
     std::map<std::string, Answer> answers_;  // One for each board that exists.

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "server/best_players.h"
 #include "server/calendar.h"
+#include "server/standings.h"
 
 namespace quorvale::server {
 namespace {
@@ -56,6 +57,7 @@ void PlayTime::count(const PlayerId& player, std::int64_t until) {
     if (seconds <= 0) return;
     const auto written = realm_.transact([&] {
         realm_.store.put(kSecondsTable, player, secondsOf(player) + seconds);
+        addToStanding(realm_.store.database(), standing::kPlayTime, player, seconds);
         counted.emit(player, seconds);
     });
     if (written) {
@@ -74,6 +76,7 @@ void PlayTime::turnWeek() {
         countAll(ends);
         payRewards();
         for (const PlayerId& player : realm_.store.keys(kSecondsTable)) realm_.store.erase(kSecondsTable, player);
+        clearStandings(realm_.store.database(), standing::kPlayTime);
         realm_.store.put(kWeekTable, kWeekEndKey, realm_.clock.unixTime() + kWeek);
     });
     if (!turned) platform::logWarning("the week of play time could not be ended");
@@ -81,7 +84,9 @@ void PlayTime::turnWeek() {
 
 void PlayTime::payRewards() {
     const auto rewards = ConfigRecord::parse(realm_.data("config")).leaderboard_rewards;
-    const auto best = bestPlayers(realm_, rewards.size(), [this](const PlayerId& id) { return secondsOf(id); });
+    const auto best = bestPlayers(realm_, rewards.size(), [this](std::int64_t limit, std::int64_t offset) {
+        return standingsOn(realm_.store.database(), standing::kPlayTime, limit, offset);
+    });
     for (std::size_t place = 0; place < best.size(); ++place) {
         const PlayerId& winner = best[place].player.id;
         realm_.ledger.move(Account::mint("play time"), Account::of(winner), rewards[place].item, rewards[place].amount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/json.h"
+#include "server/standings.h"
 
 namespace quorvale::server {
 namespace {
@@ -23,11 +24,15 @@ std::int64_t duelPoints(const Store& store, const PlayerId& player) {
 }
 
 void setBestScore(Store& store, const PlayerId& player, std::int32_t score) {
+    addToStanding(store.database(), standing::kScore, player, std::int64_t{score} - bestScore(store, player));
     store.put(kTable, player, {{kScoreKey, score}});
 }
 
 void addDuelPoints(Store& store, const PlayerId& player, std::int32_t change) {
-    store.put(kPointsTable, player, {{kPointsKey, std::max<std::int64_t>(duelPoints(store, player) + change, 0)}});
+    const std::int64_t before = duelPoints(store, player);
+    const std::int64_t points = std::max<std::int64_t>(before + change, 0);
+    addToStanding(store.database(), standing::kScore, player, points - before);
+    store.put(kPointsTable, player, {{kPointsKey, points}});
 }
 
 }  // namespace quorvale::server

@@ -5,6 +5,7 @@
 #include "lobby/community/player_card.h"
 #include "lobby/community/search_window.h"
 #include "platform/json.h"
+#include "server/database.h"
 #include "server/lobby/play_time.h"
 #include "server/minigame/highscores.h"
 #include "server/trade_log.h"
@@ -146,6 +147,52 @@ TEST(Leaderboard, RanksRealData) {
         {"nonsense", ""},
     };
     for (const auto& [board, expected] : boards) EXPECT_EQ(ranking(ann, board), expected) << board;
+}
+
+// More banned players than a board has places outrank everyone, and of equals the older player goes first. A world
+// from before the boards were kept gains them once, and ranks alike.
+TEST(Leaderboard, PassesOverTheBannedAndRanksAnUpgradedWorldAlike) {
+    World world;
+    Bot& ann = world.botInLobby({.name = "Ann", .items = {{"cap", 2}}, .coins = 5});
+    world.advance(2min);
+    Bot& bea = world.botInLobby({.name = "Bea", .items = {{"cap", 1}, {"sword", 1}}, .coins = 5, .green_cash = 1});
+    world.advance(1min);
+    PlayerId cheat;
+    for (int i = 0; i < 12; ++i) {
+        cheat = world.server.addPlayer({.items = {{"cap", 99}}, .coins = 99, .green_cash = 99}).id;
+        world.server.update(cheat, [](PlayerRecord& record) { record.banned = true; });
+        world.server.transact([&] { server::setBestScore(world.realm().store, cheat, 99); });
+    }
+    world.server.transact([&] {
+        server::setBestScore(world.realm().store, ann.id(), 30);
+        server::addDuelPoints(world.realm().store, bea.id(), 30);
+    });
+    addGuild(world.server, {.id = "Cats"}, {cheat});
+    addGuild(world.server, {.id = "Bees"}, {bea.id()});
+    addGuild(world.server, {.id = "Ants"}, {ann.id()});
+    ann.send(kLobby, "Like", "Bees");
+    ann.send(kLobby, "Like", "Bees");
+
+    const std::pair<const char*, const char*> boards[] = {
+        {"coins", "Ann=5;Bea=5;"},
+        {"greencash", "Bea=1;"},
+        {"items", "Ann=2;Bea=2;"},
+        {"time", "Ann=3 min;Bea=1 min;"},
+        {"popularity", "Bees=1;Ants=0;Cats=0;"},
+        {"score", "Ann=30;Bea=30;"},
+    };
+    for (const auto& [board, expected] : boards) EXPECT_EQ(ranking(ann, board), expected) << board;
+
+    world.server.transact([&] {
+        for (const char* step : {"DROP INDEX holdings_by_count", "DROP TABLE standings", "DROP TABLE guild_popularity",
+                                 "PRAGMA user_version = 2"}) {
+            world.realm().store.database().write(step);
+        }
+    });
+    world.server.restart();
+    Bot again = Bot::signedInAs(world.server, ann.login());
+    again.enterLobby();
+    for (const auto& [board, expected] : boards) EXPECT_EQ(ranking(again, board), expected) << "upgraded: " << board;
 }
 
 TEST(Leaderboard, IsWorkedOutOnlyNowAndThen) {
