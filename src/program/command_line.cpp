@@ -29,8 +29,13 @@ std::string helpOf(const Program& program) {
     }
     text += concat('\n', program.about, "\n\n");
     for (const Option& option : allOptionsOf(program)) {
-        std::string usage = concat("  ", option.name, ' ', option.value_name, ' ');
-        usage.resize(std::max(usage.size(), kHelpColumn), ' ');
+        std::string usage = concat("  ", option.name, ' ', option.value_name);
+        // An option too long for its column has its help on a line of its own.
+        if (usage.size() < kHelpColumn) {
+            usage.resize(kHelpColumn, ' ');
+        } else {
+            usage = concat(usage, '\n', std::string(kHelpColumn, ' '));
+        }
         text += concat(usage, option.help, '\n');
     }
     return text;

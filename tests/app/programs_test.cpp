@@ -41,6 +41,10 @@ TEST(Programs, AnswerHelpAndVersion) {
         const ChildProcess::Ending help = ChildProcess(program, {"--help"}).wait();
         EXPECT_EQ(help.exit_code, 0);
         EXPECT_THAT(help.output, StartsWith("Usage: " + name));
+        // Every option's help starts in one column, the help of a long option on a line of its own.
+        if (program == kServer) {
+            EXPECT_THAT(help.output, HasSubstr("  --quit-when-idle SECONDS\n" + std::string(22, ' ') + "end once"));
+        }
         EXPECT_THAT(ChildProcess(program, {"--version"}).wait().output, MatchesRegex(name + " [0-9.]+\n"));
     }
 }
