@@ -1,11 +1,16 @@
 #include "server/accounts.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/string_tools.h"
 #include "server/database.h"
 #include "server/players.h"
 #include "server/secrets.h"
+#include "server/single_spaced.h"
 #include "server/store.h"
 
 namespace quorvale::server {
@@ -20,11 +25,17 @@ constexpr std::pair<char32_t, char32_t> kNameCharacters[] = {
     {U'a', U'z'},     {0xC0, 0x2AF},    {0x370, 0x5FF},   {0x620, 0x6D3},   {0x900, 0xEFF},
     {0x1E00, 0x1FFF}, {0x3041, 0x30FF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
 };
+// Of what those blocks hold besides letters, digits and marks.
+constexpr std::u32string_view kNameSigns = U" -_.";
 
 bool fitsName(char32_t character) {
-    return std::ranges::any_of(kNameCharacters, [character](const auto& range) {
+    const bool in_blocks = std::ranges::any_of(kNameCharacters, [character](const auto& range) {
         return character >= range.first && character <= range.second;
     });
+    // The blocks of other alphabets have their own punctuation and symbols, such as the Greek ";" and "·".
+    const auto kind = U_GET_GC_MASK(static_cast<UChar32>(character));
+    return in_blocks &&
+           ((kind & (U_GC_L_MASK | U_GC_ND_MASK | U_GC_M_MASK)) != 0 || kNameSigns.find(character) != kNameSigns.npos);
 }
 
 void checkName(std::string_view name) {
@@ -32,13 +43,22 @@ void checkName(std::string_view name) {
     if (characters.size() < kShortestName || characters.size() > kLongestName) {
         throw Refusal{platform::concat("A name needs ", kShortestName, " to ", kLongestName, " characters.")};
     }
-    if (!std::ranges::all_of(characters, fitsName)) throw Refusal{"A name may have letters, digits and blanks."};
+    // A character that is another one's twin, as the Greek question mark is the semicolon's, is judged as that one.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* const composer = icu::Normalizer2::getNFCInstance(status);
+    std::string composed;
+    if (U_SUCCESS(status)) composer->normalize(icu::UnicodeString::fromUTF8(name), status).toUTF8String(composed);
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    if (!std::ranges::all_of(characters, fitsName) || !std::ranges::all_of(platform::decodeUtf8(composed), fitsName)) {
+        throw Refusal{"A name may have letters, digits and blanks."};
+    }
 }
 
 }  // namespace
 
-Login Accounts::create(std::string_view name) {
-    name = platform::trim(name);
+Login Accounts::create(std::string_view typed) {
+    // As HTML shows it, so that a run of blanks is one.
+    const std::string name = singleSpaced(platform::trim(typed));
     checkName(name);
     Login login{players_.create(std::string(name)), newSecret()};
     store_.database().write("INSERT INTO accounts VALUES (?, ?, ?)", {login.id, digestOf(login.token), name});

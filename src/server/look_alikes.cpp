@@ -1,5 +1,6 @@
 #include "server/look_alikes.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "common/auction_records.h"
@@ -21,8 +23,13 @@ namespace {
 // unique that nobody owns, a record without a name, and the game's own title.
 constexpr std::string_view kGameWords[] = {"Quorvale", kHouseName, kNobodyName, kUnknownTraderName, kUnregisteredName};
 
+// What stands for the staff and their roles, beside a name or as a guild's tag before it.
+constexpr std::string_view kStaffWords[] = {"Admin",   "Administrator",  "Mod",    "Moderator", "Staff",
+                                            "Support", "Player Support", "Helper", "Designer",  "Eventer",
+                                            "VIP"};
+
 // Changes whenever looksOf works differently, so that the looks that a world keeps are made again.
-constexpr int kRuleNumber = 1;
+constexpr int kRuleNumber = 2;
 
 // Letters that the game's font draws as a Latin one where Unicode's table says otherwise: the Cyrillic "ӏ" is drawn
 // as "l", while the table takes it for "i". The font's Cyrillic and Greek letters were held against its Latin ones.
@@ -96,31 +103,76 @@ std::string bareOf(const std::string& look) {
     return platform::encodeUtf8(characters);
 }
 
-const std::set<std::string>& gameWordLooks() {
-    static const std::set<std::string> kLooks = [] {
-        std::set<std::string> looks;
-        for (const std::string_view word : kGameWords) {
-            for (const std::string& look : looksOf(word)) looks.insert(bareOf(look));
-        }
-        return looks;
-    }();
-    return kLooks;
+std::set<std::string> bareLooksOf(std::span<const std::string_view> words) {
+    std::set<std::string> looks;
+    for (const std::string_view word : words) {
+        for (const std::string& look : looksOf(word)) looks.insert(bareOf(look));
+    }
+    return looks;
 }
 
-bool readsAsGameWord(std::string_view plain_name) {
+bool readsAsOneOf(const std::set<std::string>& word_looks, std::string_view plain_name) {
     return std::ranges::any_of(looksOf(plain_name),
-                               [](const std::string& look) { return gameWordLooks().contains(bareOf(look)); });
+                               [&](const std::string& look) { return word_looks.contains(bareOf(look)); });
+}
+
+// With accents put together with their letters, as "й" is one letter and not "и" with a breve.
+icu::UnicodeString composed(const icu::UnicodeString& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* const composer = icu::Normalizer2::getNFCInstance(status);
+    icu::UnicodeString made = U_SUCCESS(status) ? composer->normalize(name, status) : name;
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    return made;
+}
+
+bool isMark(UChar32 character) {
+    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
+
+// Without its blanks and the marks that sit on its letters and take no room of their own: "Bob" with a mark over its
+// "o" and "Bo b" look like "Bob". A letter that has its accent built in, as "é", keeps it.
+icu::UnicodeString withoutBlanksAndMarks(const icu::UnicodeString& name) {
+    const icu::UnicodeString letters = composed(name);
+    icu::UnicodeString kept;
+    for (std::int32_t at = 0; at < letters.length(); at = letters.moveIndex32(at, 1)) {
+        const UChar32 character = letters.char32At(at);
+        if ((U_GET_GC_MASK(character) & (U_GC_MN_MASK | U_GC_ME_MASK | U_GC_Z_MASK)) == 0) kept.append(character);
+    }
+    return kept;
+}
+
+// Whether each mark stands on a letter of its own alphabet, as Devanagari's vowel signs do on its consonants: a mark
+// of one alphabet that Unicode also lets another use, such as a Cyrillic breathing on a Latin letter, is refused.
+bool marksSitOnTheirLetters(std::string_view plain_name) {
+    const icu::UnicodeString name = composed(icu::UnicodeString::fromUTF8(plain_name));
+    std::optional<UChar32> letter;  // That the marks since then stand on.
+    for (std::int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
+        const UChar32 character = name.char32At(at);
+        if (!isMark(character)) {
+            letter = u_isalpha(character) ? std::make_optional(character) : std::nullopt;
+        } else if (!letter || ublock_getCode(*letter) != ublock_getCode(character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void addLooks(const icu::UnicodeString& name, std::vector<std::string>& looks) {
+    std::string as_typed;
+    looks.push_back(kFoldedMark + settledLook(name));
+    looks.push_back(kAsTypedMark + skeletonOf(name).toUTF8String(as_typed));
+    // A name without a Latin letter may read as one that has them, as the Greek "ΑΝΝΑ" reads as "Anna".
+    if (!hasLatinLetter(name)) looks.push_back(kFoldedMark + settledLook(skeletonOf(name)));
 }
 
 }  // namespace
 
 std::vector<std::string> looksOf(std::string_view plain_name) {
     const icu::UnicodeString name = icu::UnicodeString::fromUTF8(plain_name);
-    std::string as_typed;
-    std::vector<std::string> looks = {kFoldedMark + settledLook(name),
-                                      kAsTypedMark + skeletonOf(name).toUTF8String(as_typed)};
-    // A name without a Latin letter may read as one that has them, as the Greek "ΑΝΝΑ" reads as "Anna".
-    if (!hasLatinLetter(name)) looks.push_back(kFoldedMark + settledLook(skeletonOf(name)));
+    std::vector<std::string> looks;
+    addLooks(name, looks);
+    const icu::UnicodeString bare = withoutBlanksAndMarks(name);
+    if (!bare.isEmpty() && bare != name) addLooks(bare, looks);
     return looks;
 }
 
@@ -140,7 +192,15 @@ std::optional<std::string> whyMisleading(std::string_view plain_name) {
     if (failed & USPOOF_RESTRICTION_LEVEL) return "A name may not mix the letters of different alphabets.";
     if (failed & USPOOF_MIXED_NUMBERS) return "A name may not mix different kinds of digits.";
     if (failed != 0) return "A name may not put the same mark on a letter twice.";
-    if (readsAsGameWord(plain_name)) return "That name is the game's own.";
+    if (!marksSitOnTheirLetters(plain_name)) return "A name may put a mark only on a letter of its own alphabet.";
+    return whyOwnWord(plain_name, "name");
+}
+
+std::optional<std::string> whyOwnWord(std::string_view plain_text, std::string_view what) {
+    static const std::set<std::string> kGameWordLooks = bareLooksOf(kGameWords);
+    static const std::set<std::string> kStaffWordLooks = bareLooksOf(kStaffWords);
+    if (readsAsOneOf(kGameWordLooks, plain_text)) return platform::concat("That ", what, " is the game's own.");
+    if (readsAsOneOf(kStaffWordLooks, plain_text)) return platform::concat("That ", what, " stands for the staff.");
     return std::nullopt;
 }
 

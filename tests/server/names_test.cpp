@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 
 #include "platform/json.h"
@@ -18,6 +19,9 @@ constexpr const char* kTaken = "is taken";
 constexpr const char* kLooksAlike = "looks too much like";
 constexpr const char* kMixed = "mix the letters";
 constexpr const char* kGameWord = "the game's own";
+constexpr const char* kStaffWord = "stands for the staff";
+constexpr const char* kMarkElsewhere = "only on a letter of its own alphabet";
+constexpr const char* kCharacters = "letters, digits and blanks";
 
 // The body of the answer to a sign-up: a token, or why not.
 std::string signUp(TestServer& server, const std::string& name) {
@@ -29,7 +33,7 @@ std::string signUp(TestServer& server, const std::string& name) {
 TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
     TestServer server;
     for (const char* name : {"Alice", "Bob", "Anna", "Tom", "Zoé", "さくら", "Μαρία", "Zoé Ann", "Ann さくら", "Pepe",
-                             "Bobby", "Annabel"}) {
+                             "Bobby", "Annabel", "Mira", "अनुराग", "Дмитрий", "Ёжик", " Lee  Ann "}) {
         EXPECT_EQ(signUp(server, name), "") << name;
     }
     const std::pair<const char*, const char*> refused[] = {
@@ -64,8 +68,35 @@ TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
         {"Quorvale.", kGameWord},
         {"Quorvalé", kGameWord},
         {"QUØRVALE", kGameWord},
+        {"Moderator", kStaffWord},
+        {"M0DERATOR", kStaffWord},
+        {"Player_Support", kStaffWord},
+        // Marks of the Cyrillic and Devanagari blocks, which Unicode lets Latin use too.
+        {"Alice\u0485", kMarkElsewhere},
+        {"Mira\u0486", kMarkElsewhere},
+        {"Bo\u0485b", kMarkElsewhere},
+        {"Bob\u0485\u0486", kMarkElsewhere},
+        {"Alice\u0951", kMarkElsewhere},
+        {"Alice\u0952", kMarkElsewhere},
+        {"Alice\u0953", kMarkElsewhere},
+        {"Alice\u0954", kMarkElsewhere},
+        // On a letter of their own alphabet, marks still don't part a look; nor do blanks.
+        {"Дмитрий\u0485", kLooksAlike},
+        {"अनुराग\u0951", kLooksAlike},
+        {"Bo b", kLooksAlike},
+        {"Ali  ce", kLooksAlike},
+        {"LeeAnn", kLooksAlike},
+        // The punctuation of other alphabets, and the characters whose twins are punctuation.
+        {"Bob\u037E", kCharacters},
+        {"Bob\u0387", kCharacters},
+        {"Bob\u0374", kCharacters},
+        {"Bob\u0589", kCharacters},
+        {"\u05D3\u05E0\u05F3\u05D4", kCharacters},
+        {"Bob\u00D7", kCharacters},
     };
     for (const auto& [name, why] : refused) EXPECT_THAT(signUp(server, name), HasSubstr(why)) << name;
+    // A run of blanks is kept as the one blank that it shows.
+    EXPECT_EQ(server.record(server.realm().players.findByName("Lee Ann").value()).name, "Lee Ann");
 }
 
 TEST(SignUp, IsRefusedAsTheServersFaultWhenTheWorldCantBeWritten) {
@@ -126,7 +157,8 @@ TEST(LookAlikeNames, AreRefusedByRenamingTheNameShopAndGuildsAlike) {
         {"alice", "taken"},           {"ALICE", "taken"},           {"AIice", kLooksAlike},
         {"Aliсe", "letters"},         {"Quorvale", kGameWord},      {"Nobody yet", kGameWord},
         {"Trader", kGameWord},        {"Not Registred", kGameWord}, {"not registred", kGameWord},
-        {"QUORVALE TEAM", kGameWord},
+        {"QUORVALE TEAM", kGameWord}, {"Moderator", kStaffWord},    {"ADMIN", kStaffWord},
+        {"Ali ce", kLooksAlike},
     };
     using Way = std::function<std::optional<platform::Message>(const std::string&)>;
     for (const Way& way : {Way(rename), Way(colour), Way(found)}) {
@@ -153,12 +185,48 @@ TEST(LookAlikeNames, AreRefusedByRenamingTheNameShopAndGuildsAlike) {
     EXPECT_EQ(found("Zora Lee")->args.at(0), platform::Value("upd"));
 }
 
+TEST(GuildNames, AcronymsAreJudgedAsNamesAreAndTheReservedWordWhateverItsCase) {
+    TestServer server;
+    Bot leader(server, {.name = "Lea"});
+    addGuild(server, {.id = "Dragons", .acronym = "DRG"}, {leader.id()});
+    Bot zed(server, {.name = "Zed"});
+    zed.enterLobby();
+    const auto found = [&](const std::string& name, const std::string& acronym) {
+        zed.received.clear();
+        zed.send(kLobby, "makeGuild", name, "", acronym);
+        return zed.received.last("altGuild").value();
+    };
+    // A guild's name and acronym, and the words that the refusal has.
+    const std::array<const char*, 4> refused[] = {
+        {"Cats", "MOD", "acronym", kStaffWord},
+        {"Cats", "M0D", "acronym", kStaffWord},
+        {"Cats", "VlP", "acronym", kStaffWord},
+        {"Cats", "Mo d", "acronym", kStaffWord},
+        {"KEY", "KY", "", "taken"},
+        {"Key", "KY", "", "taken"},
+        {"Drag  ons", "DR", "", kLooksAlike},
+        {"Staff", "ST", "name", kStaffWord},
+    };
+    for (const auto& [name, acronym, what, why] : refused) {
+        const std::string reason = std::get<std::string>(found(name, acronym).args.back());
+        EXPECT_THAT(reason, HasSubstr(what)) << name << " " << acronym;
+        EXPECT_THAT(reason, HasSubstr(why)) << name << " " << acronym;
+    }
+    EXPECT_FALSE(zed.record().in_guild);
+
+    EXPECT_EQ(found("Cats", "CAT").args.at(0), platform::Value("upd"));
+    zed.received.clear();
+    zed.send(kLobby, "chatMsg", "Zed", "hi", zed.id());
+    EXPECT_THAT(std::get<std::string>(zed.received.last("chatMsg")->args.at(0)), HasSubstr("[CAT]"));
+}
+
 // As a world of an older version, which kept no looks in its file, and into which an older rule let two names that
 // look alike.
 TEST(LookAlikeNames, ThatAWorldHoldsAlreadyKeepWorkingAndNoThirdIsLetIn) {
     TestServer server;
     const server::Login alice = server.addPlayer({.name = "Alice", .tutorial_done = false});
     const server::Login other = server.addPlayer({.name = "Bob", .tutorial_done = false});
+    const server::Login marked = server.addPlayer({.name = "Bobby", .tutorial_done = false});
     addGuild(server, {.id = "Alice", .acronym = "AL"}, {alice.id});
     server.transact([&] {
         server::Database& database = server.realm().store.database();
@@ -166,6 +234,11 @@ TEST(LookAlikeNames, ThatAWorldHoldsAlreadyKeepWorkingAndNoThirdIsLetIn) {
             "UPDATE players SET name_key = ?1, chat_key = ?1,"
             " json = json_set(json, '$.MyName', ?1, '$.First_Name', ?1) WHERE id = ?2",
             {"Аlice", other.id});
+        // Which the rule of today refuses, and which looks like "Bob".
+        database.write(
+            "UPDATE players SET name_key = ?1, chat_key = ?1,"
+            " json = json_set(json, '$.MyName', ?1, '$.First_Name', ?1) WHERE id = ?2",
+            {"Bo\u0485b", marked.id});
         for (const char* step : {"DROP TABLE name_looks", "DROP TABLE look_rules", "DROP INDEX holdings_by_count",
                                  "DROP TABLE standings", "DROP TABLE guild_popularity", "PRAGMA user_version = 1"}) {
             database.write(step);
@@ -178,7 +251,7 @@ TEST(LookAlikeNames, ThatAWorldHoldsAlreadyKeepWorkingAndNoThirdIsLetIn) {
     zed.send(kLobby, "makeGuild", "AIice", "", "ZZ");
     EXPECT_THAT(std::get<std::string>(zed.received.last("altGuild")->args.back()), HasSubstr("another guild's"));
 
-    for (const server::Login& login : {alice, other}) {
+    for (const server::Login& login : {alice, other, marked}) {
         Bot bot = Bot::signedInAs(server, login);
         bot.checkSignIn();
         EXPECT_TRUE(bot.received.has("dbCheckDone"));
@@ -189,6 +262,7 @@ TEST(LookAlikeNames, ThatAWorldHoldsAlreadyKeepWorkingAndNoThirdIsLetIn) {
         EXPECT_TRUE(bot.received.has("refresh"));
     }
     EXPECT_EQ(server.record(other.id).name, "Аlice");
+    EXPECT_EQ(server.record(marked.id).name, "Bo\u0485b");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/messages/guilds.h"
 #include "platform/string_tools.h"
+#include "server/look_alikes.h"
 #include "server/single_spaced.h"
 #include "server/trade_log.h"
 
@@ -14,7 +15,7 @@ namespace {
 using platform::concat;
 
 constexpr std::size_t kLongestDescription = 120;
-// Every record has this field, so the index can't list a guild of that name.
+// Every record has this field, so the index can't list a guild of that name, whatever its case.
 constexpr std::string_view kReservedName = "key";
 
 // What passes needs no escaping, in HTML or in a chat link.
@@ -61,10 +62,14 @@ void Guilds::found(Member& member, const std::string& name, const std::string& d
                           .description = platform::escapeHtml(platform::trim(description)),
                           .acronym = checkedWords(acronym, "acronym", 2, 4),
                           .leader = userIdOf(member.player())};
+        // It stands before the members' names in the chat.
+        if (const auto why = whyOwnWord(guild.acronym, "acronym")) throw Refusal{*why};
         if (platform::characterCount(description) > kLongestDescription) {
             throw Refusal{concat("A guild's description may have ", kLongestDescription, " characters.")};
         }
-        if (guild.id == kReservedName || book_.find(guild.id)) throw Refusal{"That guild name is taken."};
+        if (platform::lowerCase(guild.id) == kReservedName || book_.find(guild.id)) {
+            throw Refusal{"That guild name is taken."};
+        }
         book_.addMember(guild, member.player());
     });
     if (!done) return refuse(member, done.error().text);
