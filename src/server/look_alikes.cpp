@@ -130,13 +130,16 @@ bool isMark(UChar32 character) {
 }
 
 // Without its blanks and the marks that sit on its letters and take no room of their own: "Bob" with a mark over its
-// "o" and "Bo b" look like "Bob". A letter that has its accent built in, as "é", keeps it.
+// "o" and "Bo b" look like "Bob". A letter that has its accent built in, as "é", keeps it. Arabic's tatweel only
+// draws out the line between two letters, so it goes too.
 icu::UnicodeString withoutBlanksAndMarks(const icu::UnicodeString& name) {
+    constexpr UChar32 kTatweel = 0x0640;
     const icu::UnicodeString letters = composed(name);
     icu::UnicodeString kept;
     for (std::int32_t at = 0; at < letters.length(); at = letters.moveIndex32(at, 1)) {
         const UChar32 character = letters.char32At(at);
-        if ((U_GET_GC_MASK(character) & (U_GC_MN_MASK | U_GC_ME_MASK | U_GC_Z_MASK)) == 0) kept.append(character);
+        const bool shows = (U_GET_GC_MASK(character) & (U_GC_MN_MASK | U_GC_ME_MASK | U_GC_Z_MASK)) == 0;
+        if (shows && character != kTatweel) kept.append(character);
     }
     return kept;
 }

@@ -33,7 +33,7 @@ std::string signUp(TestServer& server, const std::string& name) {
 TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
     TestServer server;
     for (const char* name : {"Alice", "Bob", "Anna", "Tom", "Zoé", "さくら", "Μαρία", "Zoé Ann", "Ann さくら", "Pepe",
-                             "Bobby", "Annabel", "Mira", "अनुराग", "Дмитрий", "Ёжик", " Lee  Ann "}) {
+                             "Bobby", "Annabel", "Mira", "अनुराग", "Дмитрий", "Ёжик", " Lee  Ann ", "محمد"}) {
         EXPECT_EQ(signUp(server, name), "") << name;
     }
     const std::pair<const char*, const char*> refused[] = {
@@ -86,6 +86,7 @@ TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
         {"Bo b", kLooksAlike},
         {"Ali  ce", kLooksAlike},
         {"LeeAnn", kLooksAlike},
+        {"مـحمد", kLooksAlike},
         // The punctuation of other alphabets, and the characters whose twins are punctuation.
         {"Bob\u037E", kCharacters},
         {"Bob\u0387", kCharacters},
