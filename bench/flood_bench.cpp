@@ -125,7 +125,8 @@ private:
     std::jthread thread_;
 };
 
-// The real server program, with its own limits, while one player of a world of 150 reads as hard as it may.
+// The real server program, with its own limits, while one player of a world of 150 reads as hard as it may: the
+// others' round trips in the lobby, and the web page that tells the time.
 MEASURE(ReadFlood) {
     const TemporaryFolder data;
     const std::vector<server::Login> logins = enrol(Places::find(data.path().string())->world());
@@ -140,6 +141,10 @@ MEASURE(ReadFlood) {
         const RealTime::time_point end = RealTime::now() + kFlood;
         for (std::size_t turn = 0; RealTime::now() < end; ++turn) {
             round_trips.samples.push_back(watchers[turn % watchers.size()].roundTripMs());
+            if (turn % kWatchers == 0) {
+                round_trips.samples.push_back(
+                    millisecondsOf([&server] { RawSocket(server.port()).http("GET", "/quorvale/gettime.php"); }));
+            }
             std::this_thread::sleep_for(kBetweenRoundTrips);
         }
         bursts = flood.bursts();

@@ -94,9 +94,11 @@ private:
         });
     }
 
-    // The proxy's own connection is counted already, as one that speaks for many.
+    // The proxy's own connection is counted already, as one that speaks for many; so is one that names no address.
     bool countForwarded(const RawRequest& request) {
-        caller_.address = forwardedAddress(request).value_or(caller_.address);
+        const auto forwarded = forwardedAddress(request);
+        if (!forwarded) return true;
+        caller_.address = *forwarded;
         ConnectionCount::Ticket ticket =
             host_.forwarded.admit(addressBlockOf(caller_.address), host_.settings.sockets.connections_per_address);
         if (!ticket) return false;
