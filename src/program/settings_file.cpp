@@ -34,6 +34,12 @@ platform::Result<> assign(std::uint16_t* target, const Json& value) {
     return {};
 }
 
+platform::Result<> assign(std::size_t* target, const Json& value) {
+    if (!value.is_number_unsigned()) return Error{"must be a whole number, 0 or more"};
+    *target = value.get<std::size_t>();
+    return {};
+}
+
 }  // namespace
 
 platform::Result<> applySettings(const std::filesystem::path& file, std::string_view section,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -14,7 +15,7 @@ namespace quorvale {
 // A key of the settings file, and the variable that it overrides.
 struct Setting {
     std::string_view key;
-    std::variant<std::string*, double*, std::uint16_t*> target;
+    std::variant<std::string*, double*, std::uint16_t*, std::size_t*> target;
 };
 
 // Whether the keys of a section that a reader doesn't name are slips, or another program's to read.

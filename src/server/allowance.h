@@ -31,19 +31,36 @@ private:
     platform::Duration taken_at_{};
 };
 
-// An Allowance for each key, such as an address or a player. A key is forgotten once its bucket is full again.
+// An Allowance for each key, such as an address or a player. A key is forgotten once its bucket is full again: each
+// call looks at a few of the others in turn, so that none walks them all.
 class Allowances {
 public:
     explicit Allowances(Rate rate) : rate_(rate) {}
 
-    bool take(platform::Duration now, const std::string& key) {
-        std::erase_if(allowances_, [&](const auto& entry) { return entry.second.leftAt(now) >= rate_.burst; });
-        return allowances_.try_emplace(key, rate_).first->second.take(now);
+    bool take(platform::Duration now, const std::string& key, double amount = 1) {
+        forgetSomeFull(now);
+        return allowances_.try_emplace(key, rate_).first->second.take(now, amount);
+    }
+    double leftAt(platform::Duration now, const std::string& key) const {
+        const auto found = allowances_.find(key);
+        return found == allowances_.end() ? rate_.burst : found->second.leftAt(now);
     }
 
 private:
+    static constexpr int kLookedAtPerCall = 2;
+
+    void forgetSomeFull(platform::Duration now) {
+        for (int looked = 0; looked < kLookedAtPerCall && !allowances_.empty(); ++looked) {
+            auto next = allowances_.upper_bound(last_looked_at_);
+            if (next == allowances_.end()) next = allowances_.begin();
+            last_looked_at_ = next->first;
+            if (next->second.leftAt(now) >= rate_.burst) allowances_.erase(next);
+        }
+    }
+
     Rate rate_;
     std::map<std::string, Allowance> allowances_;
+    std::string last_looked_at_;
 };
 
 }  // namespace quorvale::server

@@ -1,9 +1,11 @@
 #include "server/gateway.h"
 
+#include <deque>
 #include <filesystem>
 #include <unordered_map>
 
 #include "platform/log.h"
+#include "server/address_block.h"
 #include "server/guard.h"
 #include "server/install_rules.h"
 #include "server/price_check.h"
@@ -13,27 +15,61 @@ namespace quorvale::server {
 
 struct Gateway::World {
     struct Client {
-        Client(Realm& realm, Peer& peer, std::string_view from) : session(realm, peer), address(from) {}
+        Client(Realm& realm, Peer& peer, ReadAllowances& reads, std::string_view from)
+            : session(realm, peer, reads, from), address(from), address_block(addressBlockOf(from)) {}
 
         Session session;
         std::string address;
+        std::string address_block;
+        // The player that this connection has been counted for; "" while it signs in.
+        PlayerId counted_for;
     };
 
     World(platform::Clock& clock, std::unique_ptr<Store> opened, std::uint64_t seed, Settings settings)
-        : store(std::move(opened)), realm(clock, *store, seed, std::move(settings)) {}
+        : store(std::move(opened)), realm(clock, *store, seed, std::move(settings)), reads(realm.settings.limits) {}
+
+    const Limits& limits() const { return realm.settings.limits; }
 
     void drop(Peer& peer, std::string_view why) {
         auto client = clients.extract(&peer);
         platform::logDetail("closed the connection of ", client.mapped().address, ": ", why);
+        uncount(peer, client.mapped());
         client.mapped().session.outbox().flush();
         client.mapped().session.leaveAllRooms();
         peer.close();
+    }
+
+    // A connection is counted by its address while it signs in, and then by its player.
+    void countSignIn(Peer& peer, Client& client) {
+        const PlayerId& player = client.session.player();
+        if (player.empty() || !client.counted_for.empty()) return;
+        uncount(peer, client);
+        client.counted_for = player;
+        std::deque<Peer*>& held = by_player[player];
+        held.push_back(&peer);
+        if (held.size() > limits().connections_per_player) drop(*held.front(), "its player opened another one");
+    }
+
+    void uncount(Peer& peer, const Client& client) {
+        if (client.counted_for.empty()) {
+            const auto signing_in = signing_in_by_address.find(client.address_block);
+            if (signing_in != signing_in_by_address.end() && --signing_in->second == 0) {
+                signing_in_by_address.erase(signing_in);
+            }
+            return;
+        }
+        const auto held = by_player.find(client.counted_for);
+        std::erase(held->second, &peer);
+        if (held->second.empty()) by_player.erase(held);
     }
 
     std::unique_ptr<Store> store;
     // Before the realm, so that a rule can still send while it is destroyed.
     std::unordered_map<Peer*, Client> clients;
     Realm realm;
+    ReadAllowances reads;
+    std::unordered_map<std::string, std::size_t> signing_in_by_address;  // By addressBlockOf.
+    std::unordered_map<PlayerId, std::deque<Peer*>> by_player;           // The oldest first.
 };
 
 platform::Result<std::unique_ptr<Gateway>> Gateway::open(platform::Clock& clock, std::string_view database,
@@ -78,7 +114,13 @@ void Gateway::close() {
 
 void Gateway::connect(Peer& peer, std::string_view address) {
     Realm& realm = world_->realm;
-    Session& session = world_->clients.try_emplace(&peer, realm, peer, address).first->second.session;
+    std::size_t& signing_in = world_->signing_in_by_address[addressBlockOf(address)];
+    if (signing_in >= realm.settings.limits.signing_in_per_address) {
+        platform::logDetail("turned away a connection of ", address, ": too many of its address are signing in");
+        return peer.close();
+    }
+    ++signing_in;
+    Session& session = world_->clients.try_emplace(&peer, realm, peer, world_->reads, address).first->second.session;
     realm.clock.after(session, realm.settings.limits.sign_in_wait, [this, &peer, &session] {
         if (session.player().empty()) world_->drop(peer, "it didn't sign in");
     });
@@ -86,13 +128,16 @@ void Gateway::connect(Peer& peer, std::string_view address) {
 
 void Gateway::received(Peer& peer, std::string_view frame) {
     const auto client = world_->clients.find(&peer);
-    if (client != world_->clients.end() && !client->second.session.receive(frame)) {
-        world_->drop(peer, "it broke the protocol or a limit");
-    }
+    if (client == world_->clients.end()) return;
+    if (!client->second.session.receive(frame)) return world_->drop(peer, "it broke the protocol or a limit");
+    world_->countSignIn(peer, client->second);
 }
 
 void Gateway::closed(Peer& peer) {
-    if (auto client = world_->clients.extract(&peer)) client.mapped().session.leaveAllRooms();
+    if (auto client = world_->clients.extract(&peer)) {
+        world_->uncount(peer, client.mapped());
+        client.mapped().session.leaveAllRooms();
+    }
 }
 
 HttpResponse Gateway::handleHttp(const HttpRequest& request) {

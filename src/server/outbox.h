@@ -17,6 +17,9 @@ public:
         return frame_;
     }
 
+    // What the peer has still to take, the frame under way too.
+    std::size_t pending() const { return frame_.size() + peer_.unsent(); }
+
     void flush() {
         if (!frame_.empty()) peer_.send(frame_.take());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quorvale::server {
@@ -13,6 +14,8 @@ public:
     virtual void send(std::string frame) = 0;
     // After what was sent. The gateway has then forgotten the peer, and ignores whatever is still reported of it.
     virtual void close() = 0;
+    // The bytes of frames sent that the far end has not taken yet.
+    virtual std::size_t unsent() const { return 0; }
 };
 
 }  // namespace quorvale::server

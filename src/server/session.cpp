@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/address_block.h"
 #include "server/admission.h"
 #include "server/guard.h"
 
@@ -14,14 +15,17 @@ using platform::Json;
 
 const Error kNotSignedIn{"You are not signed in.", Error::Kind::kBadToken};
 const Error kNoSuchRoom{"There is no such room.", Error::Kind::kNotFound};
+const Error kTooMuch{"You asked for too much at once. Please try again in a moment."};
 
 }  // namespace
 
-Session::Session(Realm& realm, Peer& peer)
+Session::Session(Realm& realm, Peer& peer, ReadAllowances& reads, std::string_view address)
     : realm_(realm),
       outbox_(realm.clock, peer),
       packets_(realm.settings.limits.packets),
-      bytes_(realm.settings.limits.bytes) {}
+      bytes_(realm.settings.limits.bytes),
+      reads_(reads),
+      address_block_(addressBlockOf(address)) {}
 
 bool Session::receive(std::string_view frame) {
     const platform::Duration now = realm_.clock.now();
@@ -56,7 +60,10 @@ bool Session::take(const wire::Close& packet) {
 bool Session::take(const wire::Request& packet) {
     if (members_.contains(packet.id)) return false;
     Outcome outcome = kNotSignedIn;
-    if (!player_.empty() || std::holds_alternative<platform::Credentials>(packet.body)) {
+    // An answer that the peer could not be sent is not built.
+    if (outbox_.pending() > realm_.settings.limits.queued_bytes / 2) {
+        outcome = kTooMuch;
+    } else if (!player_.empty() || std::holds_alternative<platform::Credentials>(packet.body)) {
         const auto served = guarded(
             [&] { outcome = std::visit([&](const auto& body) { return serve(packet.id, body); }, packet.body); });
         if (!served) outcome = served.error();
@@ -114,6 +121,7 @@ Session::Outcome Session::serve(wire::Id, const wire::Load& request) {
 
 Session::Outcome Session::serve(wire::Id, const platform::RangeQuery& query) {
     const int limit = std::clamp(query.limit, 0, realm_.settings.limits.records_per_range);
+    if (!mayRead(limit)) return kTooMuch;
     return realm_.tables.loadRange(query.table, query.index, query.start, limit);
 }
 
@@ -125,6 +133,16 @@ Session::Outcome Session::serve(wire::Id, wire::LoadVault) {
 
 Session::Outcome Session::serve(wire::Id, wire::LoadPlayerObject) {
     return Json::object();
+}
+
+// Counted before they are read, against the player and the address alike, so that neither a second connection nor
+// a second account of the same address reads more.
+bool Session::mayRead(int records) {
+    const platform::Duration now = realm_.clock.now();
+    if (reads_.by_player.leftAt(now, player_) < records || reads_.by_address.leftAt(now, address_block_) < records) {
+        return false;
+    }
+    return reads_.by_player.take(now, player_, records) && reads_.by_address.take(now, address_block_, records);
 }
 
 // The game leaves some task rooms open for good, so the oldest gives way.

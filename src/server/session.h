@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "platform/backend/wire.h"
@@ -10,11 +11,21 @@
 
 namespace quorvale::server {
 
+// What each player, and each address or /64, may still read, whichever connection it reads through.
+struct ReadAllowances {
+    explicit ReadAllowances(const Limits& limits)
+        : by_player(limits.records_by_player), by_address(limits.records_by_address) {}
+
+    Allowances by_player;
+    Allowances by_address;  // By addressBlockOf.
+};
+
 // One game's socket: who has signed in on it, and the rooms joined through it. It serves a single player, so signing
 // in again costs nothing.
 class Session : public platform::Owner {
 public:
-    Session(Realm& realm, Peer& peer);
+    // `address` is that of the peer.
+    Session(Realm& realm, Peer& peer, ReadAllowances& reads, std::string_view address);
 
     // "" before the sign-in.
     const PlayerId& player() const { return player_; }
@@ -42,6 +53,7 @@ private:
     Outcome serve(platform::wire::Id, platform::wire::LoadVault);
     Outcome serve(platform::wire::Id, platform::wire::LoadPlayerObject);
 
+    bool mayRead(int records);
     bool makeSpaceForRoom();
     Rooms& roomsOf(const Member& member);
     void remove(Member& member);
@@ -50,6 +62,8 @@ private:
     Outbox outbox_;
     Allowance packets_;
     Allowance bytes_;
+    ReadAllowances& reads_;
+    std::string address_block_;
     PlayerId player_;
     std::map<platform::wire::Id, Member*> members_;
 };

@@ -18,11 +18,22 @@ struct Rate {
 struct Limits {
     std::size_t frame_bytes = 64 * 1024;
     std::size_t http_body_bytes = 8 * 1024;
-    // Enforced by the transport, on what a peer has not read yet.
+    // Enforced by the transport, on what a peer has not read yet, and on what all of them together have not.
     std::size_t queued_bytes = 4 * 1024 * 1024;
+    std::size_t queued_bytes_in_all = 256 * 1024 * 1024;
     std::size_t rooms_per_connection = 16;
-    int records_per_range = 100;
+    // A game holds one; the rest are for a second device, or a connection that is lost but not yet noticed. The
+    // oldest gives way.
+    std::size_t connections_per_player = 4;
+    // Of connections that have not signed in yet, by address or /64.
+    std::size_t signing_in_per_address = 16;
+    // No window of the game asks for more.
+    int records_per_range = 50;
     platform::Duration sign_in_wait = 10s;
+
+    // The records of ranges read, by player and by address or /64, whichever connection they are read through.
+    Rate records_by_player{200, 1000};
+    Rate records_by_address{400, 2000};
 
     Rate packets{300, 1500};
     Rate bytes{256 * 1024, 1024 * 1024};

@@ -41,21 +41,24 @@ TEST(CommandLine, SaysWhatIsWrong) {
 
 struct SettingsFile : testing::Test {
     platform::Result<> apply() {
-        return applySettings(folder.path() / "settings.json", "game", {{"word", &word}, {"rate", &rate}});
+        return applySettings(folder.path() / "settings.json", "game",
+                             {{"word", &word}, {"rate", &rate}, {"count", &count}});
     }
 
     TemporaryFolder folder;
     std::string word = "default";
     double rate = 1;
+    std::size_t count = 1;
 };
 
 TEST_F(SettingsFile, OverridesOnlyWhatItsSectionNames) {
     EXPECT_TRUE(apply());
-    folder.write("settings.json", R"({"game": {"rate": 2.5}, "server": {"word": "other"}})");
+    folder.write("settings.json", R"({"game": {"rate": 2.5, "count": 7}, "server": {"word": "other"}})");
 
     EXPECT_TRUE(apply());
     EXPECT_EQ(word, "default");
     EXPECT_EQ(rate, 2.5);
+    EXPECT_EQ(count, 7);
 }
 
 TEST_F(SettingsFile, RefusesEverySlip) {
@@ -66,6 +69,8 @@ TEST_F(SettingsFile, RefusesEverySlip) {
         {R"({"game": {"wrod": "x"}})", "unknown setting 'game.wrod'"},
         {R"({"game": {"word": 7}})", "'game.word' must be a text in double quotes"},
         {R"({"game": {"rate": -1}})", "'game.rate' must be a number, 0 or more"},
+        {R"({"game": {"count": 2.5}})", "'game.count' must be a whole number, 0 or more"},
+        {R"({"game": {"count": -1}})", "'game.count' must be a whole number, 0 or more"},
     };
     for (const auto& [content, error] : cases) {
         folder.write("settings.json", content);

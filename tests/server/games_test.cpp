@@ -155,14 +155,13 @@ TEST_F(GameRules, KeepsOnlyANewBestThatThereWasTimeForAndPaysACardADay) {
     EXPECT_FALSE(ann.received.has("ScratchMe"));
 }
 
-// The stopwatch is the player's: five rooms on five connections time one run, not five.
+// The stopwatch is the player's: four rooms on four connections, as many as a player may hold, time one run, not four.
 TEST_F(GameRules, OneRunAtATimeWhateverRoomsAndConnectionsAPlayerHolds) {
     Bot second = Bot::signedInAs(server, ann.login());
     Bot third = Bot::signedInAs(server, ann.login());
     Bot fourth = Bot::signedInAs(server, ann.login());
-    Bot fifth = Bot::signedInAs(server, ann.login());
     const std::pair<Bot*, std::string_view> rooms[] = {
-        {&ann, Bot::kLobby}, {&second, "dashlingner"}, {&third, "ebola"}, {&fourth, "dealer"}, {&fifth, "exchange"}};
+        {&ann, Bot::kLobby}, {&second, "dashlingner"}, {&third, "ebola"}, {&fourth, "dealer"}};
     for (const auto& [device, lobby] : rooms) {
         if (device != &ann) ASSERT_TRUE(device->join(kRoom, lobby));
     }
@@ -175,7 +174,7 @@ TEST_F(GameRules, OneRunAtATimeWhateverRoomsAndConnectionsAPlayerHolds) {
     for (const auto& [device, lobby] : rooms) bests += device->received.ofType("highscore_disp").size();
     EXPECT_EQ(bests, 2);
     EXPECT_EQ(ann.received.ofType("ScratchMe").size(), 1);
-    EXPECT_EQ(server::bestScore(server.realm().store, ann.id()), 6);
+    EXPECT_EQ(server::bestScore(server.realm().store, ann.id()), 5);
 }
 
 TEST_F(GameRules, RefusesABadBetAndMovesNothing) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <utility>
 
+#include "common/tables.h"
 #include "platform/backend/wire.h"
 #include "support/bot.h"
 
@@ -14,11 +16,14 @@ using platform::Error;
 // A socket that may say anything.
 class RawPeer : public server::Peer {
 public:
-    explicit RawPeer(TestServer& server) : server_(server) { server.gateway().connect(*this, "192.0.2.1"); }
+    explicit RawPeer(TestServer& server, std::string_view address = "192.0.2.1") : server_(server) {
+        server.gateway().connect(*this, address);
+    }
     ~RawPeer() override { server_.gateway().closed(*this); }
 
     void send(std::string frame) override { frames.push_back(std::move(frame)); }
     void close() override { closed = true; }
+    std::size_t unsent() const override { return unsent_bytes; }
 
     void say(const std::string& frame) {
         server_.gateway().received(*this, frame);
@@ -34,6 +39,7 @@ public:
 
     std::vector<std::string> frames;
     bool closed = false;
+    std::size_t unsent_bytes = 0;
 
 private:
     TestServer& server_;
@@ -118,6 +124,104 @@ TEST(Gateway, BoundsTheRoomsOfAConnection) {
     Bot bot(server);
     EXPECT_TRUE(bot.join(RoomType::kCity, "dealer") && bot.join(RoomType::kCity, "exchange"));
     EXPECT_FALSE(bot.join(RoomType::kCity, "quorvale"));
+}
+
+const platform::RangeQuery kByName{std::string(table::kPlayers), std::string(table::kNameIndex), std::nullopt, 5};
+
+TEST(Gateway, APlayerHoldsAFewConnectionsAndTheOldestGivesWay) {
+    server::Settings settings = testSettings();
+    settings.limits.connections_per_player = 2;
+    TestServer server(settings);
+    const server::Login ann = server.addPlayer(), bob = server.addPlayer();
+    RawPeer bobs(server);
+    ASSERT_TRUE(bobs.signIn(bob.token));
+    ASSERT_TRUE(bobs.ask(2, platform::JoinRequest{"dealer", "Lobby"}));
+
+    std::deque<RawPeer> anns;
+    for (int opened = 0; opened < 4; ++opened) ASSERT_TRUE(anns.emplace_back(server).signIn(ann.token));
+    // Signing in again on a connection that is counted already counts nothing.
+    ASSERT_TRUE(anns.back().signIn(ann.token));
+
+    EXPECT_TRUE(anns[0].closed && anns[1].closed);
+    EXPECT_FALSE(anns[2].closed || anns[3].closed);
+    EXPECT_TRUE(anns[2].ask(3, platform::JoinRequest{"dealer", "Lobby"}));
+    EXPECT_FALSE(bobs.closed);
+    EXPECT_EQ(server.realm().lobby.find("dealer")->members().size(), 2);
+}
+
+TEST(Gateway, BoundsTheConnectionsOfAnAddressThatAreSigningIn) {
+    server::Settings settings = testSettings();
+    settings.limits.signing_in_per_address = 2;
+    TestServer server(settings);
+    std::deque<RawPeer> peers;
+    const auto open = [&](std::string_view address) { return !peers.emplace_back(server, address).closed; };
+
+    EXPECT_TRUE(open("2001:db8::1") && open("2001:db8::2"));
+    EXPECT_FALSE(open("2001:db8::3")) << "the same /64";
+    EXPECT_TRUE(open("::ffff:192.0.2.1") && open("192.0.2.1"));
+    EXPECT_FALSE(open("192.0.2.1"));
+    EXPECT_TRUE(open("2001:db8:0:1::1")) << "the next /64";
+
+    // One that signs in leaves its place, and so does one that is dropped for not signing in.
+    ASSERT_TRUE(peers[0].signIn(server.addPlayer().token));
+    EXPECT_TRUE(open("2001:db8::4"));
+    EXPECT_FALSE(open("2001:db8::5"));
+    server.clock().advance(settings.limits.sign_in_wait);
+    EXPECT_FALSE(peers[0].closed);
+    EXPECT_TRUE(open("2001:db8::6") && open("2001:db8::7"));
+}
+
+TEST(Gateway, ReadsCountAgainstTheirPlayerAndAddressOverEveryConnection) {
+    server::Settings settings = testSettings();
+    settings.limits.records_by_player = {.per_second = 1, .burst = 10};
+    settings.limits.records_by_address = {.per_second = 1, .burst = 15};
+    TestServer server(settings);
+    const server::Login ann = server.addPlayer(), bob = server.addPlayer(), cyd = server.addPlayer();
+    const auto reads = [&server](std::string_view address, const server::Login& login, int times) {
+        RawPeer peer(server, address);
+        if (!peer.signIn(login.token)) throw std::runtime_error("not signed in");
+        int read = 0;
+        while (read < times && peer.ask(2, kByName)) ++read;
+        EXPECT_TRUE(peer.ask(3, platform::wire::LoadVault{}));
+        return read;
+    };
+
+    EXPECT_EQ(reads("2001:db8::1", ann, 3), 2);
+    EXPECT_EQ(reads("2001:db8::1", ann, 3), 0) << "a new connection";
+    EXPECT_EQ(reads("2001:db8::2", bob, 3), 1) << "another player of the same /64";
+    EXPECT_EQ(reads("192.0.2.7", cyd, 3), 2);
+    EXPECT_EQ(reads("2001:db8::9", ann, 1), 0);
+
+    server.clock().advance(5s);
+    EXPECT_EQ(reads("2001:db8::9", ann, 3), 1);
+}
+
+TEST(Gateway, BuildsNoAnswerThatItsPeerCouldNotBeSent) {
+    server::Settings settings = testSettings();
+    settings.limits.queued_bytes = 32 * 1024;
+    TestServer server(settings);
+    for (int added = 0; added < 30; ++added) server.addPlayer();
+    RawPeer peer(server);
+    ASSERT_TRUE(peer.signIn(server.addPlayer().token));
+
+    // Each answer is some 11 KB; together they would be many times what the peer may be sent.
+    wire::FrameWriter frame;
+    for (wire::Id id = 2; id < 52; ++id)
+        frame.add(wire::Request{id, platform::RangeQuery{kByName.table, kByName.index, std::nullopt, 50}});
+    peer.frames.clear();
+    peer.say(frame.take());
+    ASSERT_EQ(peer.frames.size(), 1);
+    EXPECT_LT(peer.frames.back().size(), settings.limits.queued_bytes);
+    const std::vector<wire::Packet> answers = wire::decodeFrame(peer.frames.back()).value();
+    ASSERT_EQ(answers.size(), 50);
+    EXPECT_TRUE(std::get<wire::Answer>(answers.front()).result);
+    EXPECT_FALSE(std::get<wire::Answer>(answers.back()).result);
+
+    peer.unsent_bytes = settings.limits.queued_bytes;
+    EXPECT_FALSE(peer.ask(2, platform::wire::LoadVault{}));
+    peer.unsent_bytes = 0;
+    EXPECT_TRUE(peer.ask(3, kByName));
+    EXPECT_FALSE(peer.closed);
 }
 
 TEST(Gateway, SendsWhatIsDueToAPeerAsOneFrameInOrder) {

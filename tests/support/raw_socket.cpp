@@ -71,8 +71,8 @@ std::string RawSocket::http(std::string_view method, std::string_view target, st
     return readUntilClosed();
 }
 
-void RawSocket::upgrade() {
-    write(concat("GET /ws HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n",
+void RawSocket::upgrade(std::string_view headers) {
+    write(concat("GET /ws HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n", headers,
                  "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==", kEndOfHeader));
     while (!platform::contains(unread_, kEndOfHeader) && readMore()) continue;
     if (!unread_.starts_with("HTTP/1.1 101")) throw std::runtime_error("the upgrade was refused: " + unread_);

@@ -33,7 +33,8 @@ public:
     std::string http(std::string_view method, std::string_view target, std::string_view body = "",
                      std::string_view headers = "");
 
-    void upgrade();
+    // `headers` as for http.
+    void upgrade(std::string_view headers = "");
     static std::string encode(std::string_view payload, Opcode opcode = Opcode::kText);
     bool send(std::string_view payload, Opcode opcode = Opcode::kText) { return write(encode(payload, opcode)); }
     // Nothing once the other side has hung up.

@@ -7,6 +7,7 @@ namespace quorvale {
 platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
     server::HostSettings host{.database = places.world()};
     server::Settings& gateway = host.gateway;
+    server::Limits& limits = gateway.limits;
     const auto applied = applySettings(places.settingsFile(), "server",
                                        {
                                            {"port", &host.port},
@@ -18,6 +19,13 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
                                            {"voice_developer_key", &gateway.voice_developer_key},
                                            {"new_accounts_at_once", &gateway.limits.new_accounts.burst},
                                            {"new_accounts_per_second", &gateway.limits.new_accounts.per_second},
+                                           {"connections_per_player", &limits.connections_per_player},
+                                           {"signing_in_per_address", &limits.signing_in_per_address},
+                                           {"records_by_player_at_once", &limits.records_by_player.burst},
+                                           {"records_by_player_per_second", &limits.records_by_player.per_second},
+                                           {"records_by_address_at_once", &limits.records_by_address.burst},
+                                           {"records_by_address_per_second", &limits.records_by_address.per_second},
+                                           {"unsent_bytes_in_all", &limits.queued_bytes_in_all},
                                        });
     if (!applied) return applied.error();
     while (gateway.public_url.ends_with('/')) gateway.public_url.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,6 +76,7 @@ public:
     FrameWriter& add(const Answer& packet);
 
     bool empty() const { return text_.empty(); }
+    std::size_t size() const { return text_.size(); }
     // The frame; the writer is empty again.
     std::string take();
 

@@ -4,6 +4,7 @@
 
 #include "server/gateway.h"
 #include "server/net/asio.h"
+#include "server/net/backlog.h"
 #include "server/net/connection_count.h"
 #include "server/net/host.h"
 #include "server/net/pacer.h"
@@ -15,6 +16,9 @@ struct HostParts {
     const HostSettings& settings;
     Gateway& gateway;
     Pacer& pacer;
+    Backlog& backlog;
+    // Behind a proxy, by the address that it forwards.
+    ConnectionCount& forwarded;
 };
 
 // A connection that has been let in.

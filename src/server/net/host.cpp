@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "program/world_users.h"
+#include "server/address_block.h"
 #include "server/gateway.h"
 #include "server/net/file_lock.h"
 #include "server/net/http_exchange.h"
@@ -53,7 +54,8 @@ std::uint64_t freshSeed() {
 
 }  // namespace
 
-// The order of the members matters: the gateway goes before its peers, which `io` holds, and they before the count.
+// The order of the members matters: the gateway goes before its peers, which `io` holds, and they before the count
+// and the backlog.
 struct Host::State {
     explicit State(HostSettings given) : settings(std::move(given)) {}
 
@@ -79,13 +81,14 @@ struct Host::State {
         if (error) return;
         const bool speaks_for_many = settings.behind_proxy || from.is_loopback();
         const SocketLimits& limits = settings.sockets;
-        ConnectionCount::Ticket ticket =
-            connections.admit(from.to_string(), speaks_for_many ? limits.connections : limits.connections_per_address);
+        ConnectionCount::Ticket ticket = connections.admit(
+            addressBlockOf(from.to_string()), speaks_for_many ? limits.connections : limits.connections_per_address);
         if (!ticket) return;
 
         keepFromChildren(socket.native_handle());
         socket.set_option(Tcp::no_delay(true), error);
-        serveHttp({settings, *gateway, pacer}, {std::move(socket), from.to_string(), std::move(ticket)});
+        serveHttp({settings, *gateway, pacer, backlog, forwarded},
+                  {std::move(socket), from.to_string(), std::move(ticket)});
     }
 
     HostSettings settings;
@@ -93,6 +96,8 @@ struct Host::State {
     std::unique_ptr<WorldUsers> users;
     FileLock world_lock;
     ConnectionCount connections{settings.sockets.connections};
+    ConnectionCount forwarded{settings.sockets.connections};
+    Backlog backlog{settings.gateway.limits.queued_bytes_in_all};
     asio::io_context io{1};
     TcpAcceptor acceptor{io.get_executor()};
     RealTimer accept_pause{io.get_executor()};

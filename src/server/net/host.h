@@ -14,7 +14,7 @@ namespace quorvale::server {
 // The bounds on sockets. Those on what travels over them are the gateway's Limits.
 struct SocketLimits {
     std::size_t connections = 4096;
-    // Not for this machine or a proxy, which speak for many.
+    // By address or /64. Not for this machine or a proxy, which speak for many.
     std::size_t connections_per_address = 128;
     // For a whole HTTP exchange, and for the opening or the closing of a WebSocket.
     platform::Duration handshake_wait = 10s;

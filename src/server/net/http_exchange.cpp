@@ -5,9 +5,11 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <memory>
+#include <utility>
 
 #include "platform/backend/web_paths.h"
 #include "platform/string_tools.h"
+#include "server/address_block.h"
 #include "server/guard.h"
 #include "server/net/socket_peer.h"
 
@@ -56,7 +58,10 @@ private:
         if (error) return respond(failure(http::status::bad_request));
 
         const RawRequest& request = parser_.get();
-        if (host_.settings.behind_proxy) caller_.address = forwardedAddress(request).value_or(caller_.address);
+        if (host_.settings.behind_proxy && !countForwarded(request)) {
+            return respond(
+                HttpResponse::refusal(HttpStatus::kTooManyRequests, "Too many connections from your address."));
+        }
         if (std::string_view(request.target()) == platform::web_path::kSocket &&
             boost::beast::websocket::is_upgrade(request)) {
             return serveWebSocket(host_, std::move(caller_), request);
@@ -87,6 +92,19 @@ private:
         http::async_write(caller_.socket, response_, [self = shared_from_this()](ErrorCode error, std::size_t) {
             self->caller_.socket.shutdown(TcpSocket::shutdown_send, error);
         });
+    }
+
+    // The proxy's own connection is counted already, as one that speaks for many; so is one that names no address.
+    bool countForwarded(const RawRequest& request) {
+        const auto forwarded = forwardedAddress(request);
+        if (!forwarded) return true;
+        caller_.address = *forwarded;
+        ConnectionCount::Ticket ticket =
+            host_.forwarded.admit(addressBlockOf(caller_.address), host_.settings.sockets.connections_per_address);
+        if (!ticket) return false;
+        caller_.ticket = std::make_shared<std::pair<ConnectionCount::Ticket, ConnectionCount::Ticket>>(
+            std::move(caller_.ticket), std::move(ticket));
+        return true;
     }
 
     HostParts host_;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/log.h"
 #include "server/guard.h"
 
 namespace quorvale::server {
@@ -14,7 +15,7 @@ namespace websocket = boost::beast::websocket;
 
 // Kept alive by its pending operations. While the gateway knows it, a read is always among them, and the failure of
 // that read is the one place where a lost connection is reported.
-class SocketPeer : public Peer, public std::enable_shared_from_this<SocketPeer> {
+class SocketPeer : public Peer, public Backlog::Reader, public std::enable_shared_from_this<SocketPeer> {
 public:
     SocketPeer(HostParts host, Caller caller)
         : host_(host),
@@ -28,6 +29,7 @@ public:
         stream_.read_message_max(host.settings.gateway.limits.frame_bytes);
         stream_.auto_fragment(false);
     }
+    ~SocketPeer() { host_.backlog.forget(*this); }
 
     void accept(const RawRequest& upgrade) {
         stream_.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
@@ -45,11 +47,21 @@ public:
         if (queued_bytes_ > host_.settings.gateway.limits.queued_bytes) return drop();
         queue_.push_back(std::move(frame));
         if (queue_.size() == 1) writeNext();
+        // Last, since it may drop this peer.
+        host_.backlog.hold(*this, queued_bytes_);
     }
 
     void close() override {
         known_to_gateway_ = false;
         closeAfterQueue(websocket::close_code::normal);
+    }
+
+    std::size_t unsent() const override { return queued_bytes_; }
+
+    void fellBehind(std::size_t held_in_all) override {
+        platform::logWarning("dropped the connection of ", address_, ", which had not taken ", queued_bytes_,
+                             " bytes, while the slow readers held ", held_in_all, " in all");
+        drop();
     }
 
 private:
@@ -93,6 +105,7 @@ private:
             if (error) return self->drop();
             self->queued_bytes_ -= self->queue_.front().size();
             self->queue_.pop_front();
+            if (self->stream_.next_layer().is_open()) self->host_.backlog.hold(*self, self->queued_bytes_);
             self->writeNext();
         });
     }
@@ -109,6 +122,7 @@ private:
 
     // Makes every pending operation fail.
     void drop() {
+        host_.backlog.forget(*this);
         ErrorCode ignored;
         stream_.next_layer().close(ignored);
     }

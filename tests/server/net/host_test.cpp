@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <future>
 
+#include "common/messages/lobby.h"
 #include "platform/backend/wire.h"
+#include "platform/json.h"
 #include "platform/string_tools.h"
 #include "server/gateway.h"
 #include "support/raw_socket.h"
@@ -128,6 +131,95 @@ TEST_F(Sockets, APeerThatNeverReadsIsDropped) {
     while (frames_left > 0 && socket.send(frame)) --frames_left;
 
     EXPECT_GT(frames_left, 0);
+}
+
+TEST_F(Sockets, ReadersThatFallBehindAreBoundedInAll) {
+    Limits& limits = settings.gateway.limits;
+    limits.packets = limits.bytes = {1e12, 1e12};
+    limits.queued_bytes = std::size_t{1} << 30;
+    limits.queued_bytes_in_all = 256 * 1024;
+    const std::uint16_t port = start();
+    RawSocket bystander(port), socket(port);
+    bystander.upgrade();
+    socket.upgrade();
+
+    const std::string frame = requests(500);
+    int frames_left = 5000;
+    while (frames_left > 0 && socket.send(frame)) --frames_left;
+
+    EXPECT_GT(frames_left, 0);
+    EXPECT_TRUE(answers(bystander));
+}
+
+std::string forwardedFor(std::string_view address) {
+    return concat("X-Forwarded-For: ", address, "\r\n");
+}
+
+std::string signUp(std::uint16_t port, std::string_view name, std::string_view address) {
+    const std::string answer =
+        RawSocket(port).http("POST", "/login", concat(R"({"name": ")", name, R"("})"), forwardedFor(address));
+    if (!answer.starts_with("HTTP/1.1 200")) return "";
+    const auto form = platform::parseJson(answer.substr(answer.find("\r\n\r\n") + 4));
+    return form ? platform::textField(*form, "access_token").value_or("") : "";
+}
+
+std::string signInFrame(const std::string& token) {
+    return wire::frameOf(wire::Request{1, platform::Credentials{Settings().game_id, "public", token}});
+}
+
+// Answers pings on the way.
+bool receivesText(RawSocket& socket, std::string_view text) {
+    for (auto frame = socket.receive(); frame; frame = socket.receive()) {
+        if (frame->opcode == Opcode::kPing) socket.send(frame->payload, Opcode::kPong);
+        if (frame->opcode == Opcode::kText && platform::contains(frame->payload, text)) return true;
+    }
+    return false;
+}
+
+bool entersLobby(RawSocket& socket, std::string_view address, const std::string& token) {
+    socket.upgrade(forwardedFor(address));
+    wire::FrameWriter frame;
+    frame.add(wire::Request{1, platform::Credentials{Settings().game_id, "public", token}});
+    frame.add(wire::Request{2, platform::JoinRequest{"quorvale", "Lobby"}});
+    socket.send(frame.take());
+    return receivesText(socket, R"({"id":2,"ok":{}})");
+}
+
+// Through a proxy, which is how the addresses of a test can differ.
+TEST_F(Sockets, OneAddressThatHoldsAllItCanKeepsNobodyElseOut) {
+    settings.behind_proxy = true;
+    settings.sockets.connections = 24;
+    settings.sockets.connections_per_address = 8;
+    settings.sockets.handshake_wait = 1s;
+    Limits& limits = settings.gateway.limits;
+    limits.connections_per_player = 2;
+    limits.signing_in_per_address = 2;
+    const std::uint16_t port = start();
+    RawSocket ann(port);
+    ASSERT_TRUE(entersLobby(ann, "192.0.2.1", signUp(port, "Ann", "192.0.2.1")));
+
+    // Signed in with one token, still signing in, and reading nothing, from addresses of one /64.
+    const std::string token = signUp(port, "Mallory", "2001:db8::1");
+    ASSERT_NE(token, "");
+    std::deque<RawSocket> mallory;
+    int refused = 0;
+    for (int opened = 0; opened < 40; ++opened) {
+        try {
+            mallory.emplace_back(port).upgrade(forwardedFor(concat("2001:db8::", opened % 9 + 1)));
+        } catch (const std::runtime_error&) {
+            ++refused;
+            continue;
+        }
+        if (opened % 2 == 0) mallory.back().send(signInFrame(token));
+    }
+    EXPECT_GT(refused, 0);
+
+    ann.send(wire::frameOf(wire::RoomMessage{2, platform::Message::of(msg::kChat, "Ann", "Still here")}));
+    EXPECT_TRUE(receivesText(ann, "Still here"));
+    const std::string newcomer = signUp(port, "Noor", "192.0.2.2");
+    ASSERT_NE(newcomer, "");
+    RawSocket noor(port);
+    EXPECT_TRUE(entersLobby(noor, "192.0.2.2", newcomer));
 }
 
 TEST_F(Sockets, AFullServerTurnsCallersAwayUntilOneLeaves) {
