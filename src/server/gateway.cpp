@@ -19,7 +19,7 @@ struct Gateway::World {
         std::string address;
     };
 
-    World(platform::Clock& clock, std::unique_ptr<Store> opened, std::uint64_t seed, Settings settings)
+    World(platform::Clock& clock, std::unique_ptr<Store> opened, std::optional<std::uint64_t> seed, Settings settings)
         : store(std::move(opened)), realm(clock, *store, seed, std::move(settings)) {}
 
     void drop(Peer& peer, std::string_view why) {
@@ -37,7 +37,7 @@ struct Gateway::World {
 };
 
 platform::Result<std::unique_ptr<Gateway>> Gateway::open(platform::Clock& clock, std::string_view database,
-                                                         std::uint64_t seed, Settings settings) {
+                                                         std::optional<std::uint64_t> seed, Settings settings) {
     auto store = Store::open(database);
     if (!store) return store.error();
     auto world = std::make_unique<World>(clock, std::move(*store), seed, std::move(settings));
