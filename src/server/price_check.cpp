@@ -153,7 +153,8 @@ private:
     // A box that draws from a category that gives nothing would be used up for nothing.
     void expectPools(const std::string& what, const Json& prize) {
         for (const std::string& word : categoriesDrawn(prize)) {
-            if (pools_.of(word).empty()) lines_.push_back(concat(what, " may draw any ", word, ", which gives no item"));
+            if (pools_.of(word).empty())
+                lines_.push_back(concat(what, " may draw any ", word, ", which gives no item"));
         }
     }
 

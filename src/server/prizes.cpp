@@ -52,8 +52,8 @@ std::set<ItemCode> soldInALimitedNumber(const Json& world) {
     for (const Json& entry : platform::field(platform::field(world, "trade_cash_shop"), "items")) {
         if (const auto code = platform::textField(entry, "id")) limited.insert(*code);
     }
-    if (const auto code = platform::textField(platform::field(platform::field(world, "coin_shop"), "limited_offer"),
-                                              "item")) {
+    if (const auto code =
+            platform::textField(platform::field(platform::field(world, "coin_shop"), "limited_offer"), "item")) {
         limited.insert(*code);
     }
     for (const Json& lot : platform::field(platform::field(world, "auctions"), "house")) {

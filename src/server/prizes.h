@@ -12,7 +12,8 @@
 
 namespace quorvale::server {
 
-// The items that a world sells in a limited number: its trade-cash shop's, its limited offer and its house auctions' lots.
+// The items that a world sells in a limited number: its trade-cash shop's, its limited offer and its house auctions'
+// lots.
 std::set<ItemCode> soldInALimitedNumber(const platform::Json& world);
 
 // What a prize that names a category may give of it: its ordinary items, which no limited edition is and none that the

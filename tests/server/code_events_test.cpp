@@ -109,7 +109,8 @@ TEST(CodeEvents, TheNextEventReturnsWhatWasNotWonAndKeepsTheShopsStock) {
 
 // The house stocks an administrator's event and takes back what is left of it, whatever the maker's role is by then.
 TEST(CodeEvents, WhatIsLeftGoesBackToWhoeverStockedIt) {
-    for (const auto& [at_start, at_return] : {std::pair(Role::kAdmin, Role::kEventer), {Role::kEventer, Role::kAdmin}}) {
+    for (const auto& [at_start, at_return] :
+         {std::pair(Role::kAdmin, Role::kEventer), {Role::kEventer, Role::kAdmin}}) {
         World world;
         Bot& maker = world.botInLobby({.role = at_start, .items = {{"cap", 3}}});
         make(maker, "cap", "1");

@@ -76,7 +76,8 @@ TEST(WorldPrices, EachWayOfMakingValueIsALine) {
           "the invitations' weekly item x names x, which is not in the catalogue"}},
         {R"({"lottery": {"ticket_value": 100, "prizes": [{"amount": 1, "items": ["cap"]}]}})", {}},
         {R"({"lottery": {"ticket_value": 0}})",
-         {"lottery.ticket_value is 0, so the lottery sells no tickets", "lottery.prizes is empty, so no week can open"}},
+         {"lottery.ticket_value is 0, so the lottery sells no tickets",
+          "lottery.prizes is empty, so no week can open"}},
         {R"({"lottery": {"ticket_value": 100, "prizes": [{"items": ["cap", "x"]}, {"amount": 0, "items": ["cap"]},)"
          R"( {"amount": 2}]}})",
          {"the lottery's prize 1 names x, which is not in the catalogue", "the lottery's prize 2 gives no item",

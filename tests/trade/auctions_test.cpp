@@ -255,7 +255,8 @@ TEST(Lottery, AWeekPaysOutNoMoreThanItsTicketsBroughtIn) {
 
     std::int64_t prize_worth = 0;
     for (const ItemCode& item : lottery().items) prize_worth += findItem(item)->value;
-    const std::int64_t blues = (3 * prize_worth - 3 * ticket_value + findItem("blue")->value - 1) / findItem("blue")->value;
+    const std::int64_t blues =
+        (3 * prize_worth - 3 * ticket_value + findItem("blue")->value - 1) / findItem("blue")->value;
     ann.send(RoomType::kLobby, msg::kAddToLottery, "blue", static_cast<int>(blues));
     EXPECT_EQ(lottery().amount, 1);
     server.clock().advance(6 * kDay);

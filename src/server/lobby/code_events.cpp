@@ -214,8 +214,8 @@ void CodeEvents::start(EventRecord event) {
     const EventRecord last = record();
     // As it was when that event started: a role that has changed since changes nothing.
     const std::optional<Json> stocked_by = realm_.store.get(kStockTable, kStockKey);
-    const Account last_purse = stocked_by ? purseOfStocker(platform::textField(*stocked_by, "player").value_or(""))
-                                          : purseOf(last.maker_id);
+    const Account last_purse =
+        stocked_by ? purseOfStocker(platform::textField(*stocked_by, "player").value_or("")) : purseOf(last.maker_id);
     Bundle{.items = realm_.ledger.items(prizePool())}.move(realm_.ledger, prizePool(), last_purse);
     const Bundle prizes = prizesOf(event, std::ssize(event.winners));
     const std::string stocker = stockerOf(event.maker_id);

@@ -146,8 +146,7 @@ std::optional<Lottery::Week> Lottery::load() const {
 }
 
 void Lottery::save(const Week& week) {
-    realm_.store.put(kTable, kWeekKey,
-                     {{"record", week.record.toJson()}, {"since", week.since}, {"most", week.most}});
+    realm_.store.put(kTable, kWeekKey, {{"record", week.record.toJson()}, {"since", week.since}, {"most", week.most}});
 }
 
 }  // namespace quorvale::server
