@@ -112,6 +112,11 @@ private:
                 contradiction(what, std::llround(std::ceil(gives)), used.worth(money_worth_));
             }
         }
+        for (const std::string_view kind : {"daily", "scratch_card"}) {
+            for (const auto& gift : field(field(world_, "gifts"), kind).items()) {
+                expectPools(concat("the gift ", kind, '.', gift.key()), gift.value());
+            }
+        }
     }
 
     // What an account gets for nothing: money is not counted, only items.

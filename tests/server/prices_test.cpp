@@ -83,9 +83,11 @@ TEST(WorldPrices, EachWayOfMakingValueIsALine) {
          {"the lottery's prize 1 names x, which is not in the catalogue", "the lottery's prize 2 gives no item",
           "the lottery's prize 3 gives no item"}},
         // A box used up for nothing.
-        {R"({"boxes": {"randomchest": {"one_of": [{"any": "ultrarare"}, {"weight": 9, "any": "tradecash"}]}}})",
+        {R"({"boxes": {"randomchest": {"one_of": [{"any": "ultrarare"}, {"weight": 9, "any": "tradecash"}]}},)"
+         R"( "gifts": {"daily": {"a": {"any": "rares"}, "b": {"any": "prem"}}}})",
          {"opening randomchest may draw any tradecash, which gives no item",
-          "opening randomchest may draw any ultrarare, which gives no item"}},
+          "opening randomchest may draw any ultrarare, which gives no item",
+          "the gift daily.b may draw any prem, which gives no item"}},
     };
     for (const auto& [world, lines] : cases) {
         EXPECT_THAT(server::priceContradictions(Json::parse(world)), ElementsAreArray(lines)) << world;
