@@ -31,7 +31,7 @@ private:
 
     // What the player pays with now: their own items, or the house's for an administrator or no player.
     Account purseOf(const PlayerId& player) const;
-    // The same as the player who pays: "" for the house.
+    // Whose items those are: the player's id, or "" for the house's.
     std::string stockerOf(const PlayerId& player) const;
     static Account purseOfStocker(const std::string& stocker);
     bool isFromStaff(const Member& member) const;

@@ -172,13 +172,11 @@ void Duels::chat(Member& member, const std::string& text) {
 // Unanswered when it has been used in this run or none is left: the game then only keeps its slot spent.
 void Duels::usePowerUp(Member& member, const std::string& code) {
     const falling::PowerUpInfo* power_up = falling::findPowerUp(code);
-    if (!power_up) return;
-    std::set<falling::PowerUp>& used = used_[member.player()];
-    if (used.contains(power_up->kind)) return;
+    if (!power_up || used_[member.player()].contains(power_up->kind)) return;
     const Account vault = Account::of(member.player());
     const ItemCode item(power_up->item);
     if (!realm_.transact([&] { realm_.ledger.move(vault, Account::mint("power-ups"), item, 1); })) return;
-    used.insert(power_up->kind);
+    used_[member.player()].insert(power_up->kind);
     member.send(msg::kPowerUp, code);
     // So that the next run offers no slot for it.
     if (realm_.ledger.count(vault, item) == 0) realm_.refresh(member.player());
