@@ -5,10 +5,15 @@
 
 namespace quorvale::platform {
 
-// The chance behind everything but secrets. The same seed gives the same draws on every machine.
+// The chance behind everything but secrets. The same seed gives the same draws on every machine. Its draws can be
+// foreseen from a few of them: chance that must not be, such as the server's, comes from a source that overrides
+// `next`.
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed) : state_(seed) {}
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
+    virtual ~RandomSource() = default;
 
     // From 0 up to, but not including, 1.
     double unit();
@@ -23,10 +28,14 @@ public:
         return *std::next(std::begin(list), integer(0, std::ssize(list) - 1));
     }
 
-private:
-    std::uint64_t next();
+protected:
+    RandomSource() = default;
 
-    std::uint64_t state_;
+    // 64 bits, each equally likely to be 0 or 1.
+    virtual std::uint64_t next();
+
+private:
+    std::uint64_t state_ = 0;
 };
 
 }  // namespace quorvale::platform

@@ -25,7 +25,7 @@ struct Gateway::World {
         PlayerId counted_for;
     };
 
-    World(platform::Clock& clock, std::unique_ptr<Store> opened, std::uint64_t seed, Settings settings)
+    World(platform::Clock& clock, std::unique_ptr<Store> opened, std::optional<std::uint64_t> seed, Settings settings)
         : store(std::move(opened)), realm(clock, *store, seed, std::move(settings)), reads(realm.settings.limits) {}
 
     const Limits& limits() const { return realm.settings.limits; }
@@ -73,7 +73,7 @@ struct Gateway::World {
 };
 
 platform::Result<std::unique_ptr<Gateway>> Gateway::open(platform::Clock& clock, std::string_view database,
-                                                         std::uint64_t seed, Settings settings) {
+                                                         std::optional<std::uint64_t> seed, Settings settings) {
     auto store = Store::open(database);
     if (!store) return store.error();
     auto world = std::make_unique<World>(clock, std::move(*store), seed, std::move(settings));

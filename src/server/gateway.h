@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,9 @@ public:
     static constexpr std::string_view kInMemory = ":memory:";
 
     // Makes the file and its folder if they are missing. An error is one line for the operator, and leaves the file
-    // as it was.
+    // as it was. A seed makes the world's chance repeat, for tests; a server that players use has none.
     static platform::Result<std::unique_ptr<Gateway>> open(platform::Clock& clock, std::string_view database,
-                                                           std::uint64_t seed, Settings settings = {});
+                                                           std::optional<std::uint64_t> seed, Settings settings = {});
     // Gives a player a role. A server may be running on the same file; no rule runs here.
     static platform::Result<> grant(std::string_view database, const PlayerId& player, Role role);
 

@@ -31,7 +31,8 @@ public:
     explicit Judge(const Json& world)
         : world_(world),
           money_worth_(Bundle::parse(field(field(world, "values"), "money")).money),
-          handout_limit_(integerField(field(world, "values"), "handout_items_at_most").value_or(0)) {
+          handout_limit_(integerField(field(world, "values"), "handout_items_at_most").value_or(0)),
+          pools_(world) {
         money_worth_[Currency::kCoins] = 1;
     }
 
@@ -105,9 +106,15 @@ private:
                                          ? concat("opening ", kind.item)
                                          : concat("mixing ", kind.item, " with ", kind.second_item);
             expectKnown(what, used);
-            const double gives = averageWorth(field(boxes, kind.word), money_worth_);
+            expectPools(what, field(boxes, kind.word));
+            const double gives = averageWorth(field(boxes, kind.word), pools_, money_worth_);
             if (gives > static_cast<double>(used.worth(money_worth_))) {
                 contradiction(what, std::llround(std::ceil(gives)), used.worth(money_worth_));
+            }
+        }
+        for (const std::string_view kind : {"daily", "scratch_card"}) {
+            for (const auto& gift : field(field(world_, "gifts"), kind).items()) {
+                expectPools(concat("the gift ", kind, '.', gift.key()), gift.value());
             }
         }
     }
@@ -127,12 +134,32 @@ private:
         }
     }
 
-    // Its tickets are counted by dividing by their value.
+    // Its tickets are counted by dividing by their value, and a week pays out no more than its tickets brought in at
+    // the catalogue's values: so each prize must be of known items, and give at least one of each.
     void judgeLottery() {
         const Json& lottery = field(world_, "lottery");
         if (lottery.is_null()) return;
         if (const std::int64_t value = integerField(lottery, "ticket_value").value_or(0); value < 1) {
             lines_.push_back(concat("lottery.ticket_value is ", value, ", so the lottery sells no tickets"));
+        }
+        const Json& prizes = field(lottery, "prizes");
+        if (!prizes.is_array() || prizes.empty()) lines_.push_back("lottery.prizes is empty, so no week can open");
+        for (std::size_t index = 0; index < prizes.size(); ++index) {
+            const std::string what = concat("the lottery's prize ", index + 1);
+            Bundle items;
+            for (const std::string& code : platform::textsField(prizes[index], "items")) items.items[code] = 1;
+            expectKnown(what, items);
+            if (items.items.empty() || integerField(prizes[index], "amount").value_or(1) < 1) {
+                lines_.push_back(concat(what, " gives no item"));
+            }
+        }
+    }
+
+    // A box that draws from a category that gives nothing would be used up for nothing.
+    void expectPools(const std::string& what, const Json& prize) {
+        for (const std::string& word : categoriesDrawn(prize)) {
+            if (pools_.of(word).empty())
+                lines_.push_back(concat(what, " may draw any ", word, ", which gives no item"));
         }
     }
 
@@ -166,6 +193,7 @@ private:
     const Json& world_;
     MoneyWorth money_worth_;
     std::int64_t handout_limit_;
+    PrizePools pools_;
     std::vector<std::string> lines_;
 };
 

@@ -9,7 +9,9 @@ namespace quorvale::server {
 
 // Holds a world, as assets/world.json describes one, against the catalogue's values, which are coins:
 // - nothing that it sells, auctions from its minimum, makes or opens gives more worth than it takes, with each money
-//   at the worth that "values" gives it, and a box by its odds;
+//   at the worth that "values" gives it, and a box by its odds, each of its draws of a category giving an item worth
+//   about what the category promises and none that the world sells in a limited number (see PrizePools);
+// - each of the lottery's prizes can be paid, from what a week's tickets brought in;
 // - each of its handouts gives items worth no more than "values" allows;
 // - its configuration shows no other values than the catalogue's.
 // One line for each contradiction, so none for a world that agrees with itself.

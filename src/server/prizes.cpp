@@ -1,5 +1,7 @@
 #include "server/prizes.h"
 
+#include <algorithm>
+
 #include "common/box_kinds.h"
 #include "common/catalogue.h"
 #include "common/messages/shops.h"
@@ -18,18 +20,12 @@ constexpr std::pair<Currency, std::string_view> kMoneyNames[] = {
     {Currency::kCasinoTokens, "casino tokens"},
 };
 
+// A tenth of the median, or ten times.
+constexpr std::int64_t kFurthestFromPromise = 10;
+
 bool isOrdinary(const ItemCode& code) {
     return !isIn(ItemList::kOwnerListed, code) && !isIn(ItemList::kExUniques, code) && !isNonlisted(code) &&
            !isBlackListed(code) && !isLocked(code);
-}
-
-std::vector<ItemCode> ordinaryItemsOf(std::string_view category_word) {
-    std::vector<ItemCode> codes;
-    for (const ItemCategory category : kItemCategories) {
-        if (categoryWord(category) != category_word) continue;
-        std::ranges::copy_if(itemsIn(category), std::back_inserter(codes), isOrdinary);
-    }
-    return codes;
 }
 
 std::int64_t weightOf(const Json& prize) {
@@ -51,21 +47,68 @@ const Json* chooseByWeight(const Json& prizes, platform::RandomSource& random) {
 
 }  // namespace
 
-Bundle drawPrize(const Json& prize, platform::RandomSource& random) {
+std::set<ItemCode> soldInALimitedNumber(const Json& world) {
+    std::set<ItemCode> limited;
+    for (const Json& entry : platform::field(platform::field(world, "trade_cash_shop"), "items")) {
+        if (const auto code = platform::textField(entry, "id")) limited.insert(*code);
+    }
+    if (const auto code =
+            platform::textField(platform::field(platform::field(world, "coin_shop"), "limited_offer"), "item")) {
+        limited.insert(*code);
+    }
+    for (const Json& lot : platform::field(platform::field(world, "auctions"), "house")) {
+        if (const auto code = platform::textField(lot, "item")) limited.insert(*code);
+    }
+    return limited;
+}
+
+PrizePools::PrizePools(const Json& world) {
+    const std::set<ItemCode> limited = soldInALimitedNumber(world);
+    for (const ItemCategory category : kItemCategories) {
+        std::vector<ItemCode> codes;
+        std::ranges::copy_if(itemsIn(category), std::back_inserter(codes),
+                             [&](const ItemCode& code) { return isOrdinary(code) && !limited.contains(code); });
+        std::vector<std::int64_t> values;
+        for (const ItemCode& code : codes) values.push_back(findItem(code)->value);
+        if (!values.empty()) {
+            std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+            const std::int64_t promise = values[values.size() / 2];
+            std::erase_if(codes, [promise](const ItemCode& code) {
+                const std::int64_t value = findItem(code)->value;
+                return value * kFurthestFromPromise < promise || value > promise * kFurthestFromPromise;
+            });
+        }
+        pools_[std::string(categoryWord(category))] = std::move(codes);
+    }
+}
+
+std::span<const ItemCode> PrizePools::of(std::string_view category_word) const {
+    const auto pool = pools_.find(category_word);
+    return pool == pools_.end() ? std::span<const ItemCode>() : pool->second;
+}
+
+std::set<std::string> categoriesDrawn(const Json& prize) {
+    std::set<std::string> words;
+    if (const auto word = platform::textField(prize, "any")) words.insert(*word);
+    for (const Json& choice : platform::field(prize, "one_of")) words.merge(categoriesDrawn(choice));
+    return words;
+}
+
+Bundle drawPrize(const Json& prize, const PrizePools& pools, platform::RandomSource& random) {
     Bundle bundle = Bundle::parse(prize);
-    const std::vector<ItemCode> codes = ordinaryItemsOf(platform::textField(prize, "any").value_or(""));
+    const std::span<const ItemCode> codes = pools.of(platform::textField(prize, "any").value_or(""));
     if (!codes.empty()) ++bundle.items[random.pick(codes)];
     if (const Json* chosen = chooseByWeight(platform::field(prize, "one_of"), random)) {
-        const Bundle more = drawPrize(*chosen, random);
+        const Bundle more = drawPrize(*chosen, pools, random);
         for (const auto& [currency, count] : more.money) bundle.money[currency] += count;
         for (const auto& [item, count] : more.items) bundle.items[item] += count;
     }
     return bundle;
 }
 
-double averageWorth(const Json& prize, const MoneyWorth& money_worth) {
+double averageWorth(const Json& prize, const PrizePools& pools, const MoneyWorth& money_worth) {
     auto worth = static_cast<double>(Bundle::parse(prize).worth(money_worth));
-    if (const std::vector<ItemCode> codes = ordinaryItemsOf(platform::textField(prize, "any").value_or(""));
+    if (const std::span<const ItemCode> codes = pools.of(platform::textField(prize, "any").value_or(""));
         !codes.empty()) {
         std::int64_t sum = 0;
         for (const ItemCode& code : codes) sum += findItem(code)->value;
@@ -76,7 +119,8 @@ double averageWorth(const Json& prize, const MoneyWorth& money_worth) {
     for (const Json& choice : choices) total += weightOf(choice);
     if (total <= 0) return worth;
     for (const Json& choice : choices) {
-        worth += averageWorth(choice, money_worth) * static_cast<double>(weightOf(choice)) / static_cast<double>(total);
+        worth += averageWorth(choice, pools, money_worth) * static_cast<double>(weightOf(choice)) /
+                 static_cast<double>(total);
     }
     return worth;
 }

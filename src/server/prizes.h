@@ -1,16 +1,43 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "server/bundle.h"
 #include "server/realm.h"
 
 namespace quorvale::server {
 
+// The items that a world sells in a limited number: its trade-cash shop's, its limited offer and its house auctions'
+// lots.
+std::set<ItemCode> soldInALimitedNumber(const platform::Json& world);
+
+// What a prize that names a category may give of it: its ordinary items, which no limited edition is and none that the
+// world sells in a limited number, each worth about what the category promises. That is the median of these, and an
+// item worth less than a tenth of it, or more than ten times, is not given.
+class PrizePools {
+public:
+    explicit PrizePools(const platform::Json& world);
+
+    // Empty for a word that names no category.
+    std::span<const ItemCode> of(std::string_view category_word) const;
+
+private:
+    std::map<std::string, std::vector<ItemCode>, std::less<>> pools_;
+};
+
 // Draws a prize as assets/world.json describes one: a Bundle, to which it adds
-//   "any"     a category's word: one of its ordinary items, which no limited edition is
+//   "any"     a category's word: one of the items of its pool
 //   "one_of"  a list of prizes, of which one is drawn by its "weight" (1 if it has none)
-Bundle drawPrize(const platform::Json& prize, platform::RandomSource& random);
+Bundle drawPrize(const platform::Json& prize, const PrizePools& pools, platform::RandomSource& random);
 // What it gives on average, as Bundle::worth counts it.
-double averageWorth(const platform::Json& prize, const MoneyWorth& money_worth);
+double averageWorth(const platform::Json& prize, const PrizePools& pools, const MoneyWorth& money_worth);
+// The category words that it may draw from, at any depth.
+std::set<std::string> categoriesDrawn(const platform::Json& prize);
 
 // After the commit: has the player's game reload what it owns, and shows each item that it got.
 void showReceived(Realm& realm, const PlayerId& player, const Bundle& received);

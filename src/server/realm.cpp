@@ -5,13 +5,16 @@
 #include "common/messages/shell.h"
 #include "platform/json.h"
 #include "server/own_assets.h"
+#include "server/secrets.h"
 
 namespace quorvale::server {
 
-Realm::Realm(platform::Clock& world_clock, Store& world_store, std::uint64_t seed, Settings world_settings)
-    : settings(std::move(world_settings)),
+Realm::Realm(platform::Clock& world_clock, Store& world_store, std::optional<std::uint64_t> seed,
+             Settings world_settings)
+    : chance_(seed ? std::make_unique<platform::RandomSource>(*seed) : std::make_unique<SecureRandom>()),
+      settings(std::move(world_settings)),
       clock(world_clock),
-      random(seed),
+      random(*chance_),
       store(world_store),
       ledger(store),
       players(store, ledger),

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,8 @@ namespace quorvale::server {
 // One world: what every rule works on. It knows no feature and no socket; install_rules.cpp gives it the rules.
 class Realm : public platform::Owner {
 public:
-    Realm(platform::Clock& world_clock, Store& world_store, std::uint64_t seed, Settings world_settings);
+    // With a seed, the world's chance is the same at every run, for tests; without one it can't be foreseen.
+    Realm(platform::Clock& world_clock, Store& world_store, std::optional<std::uint64_t> seed, Settings world_settings);
     ~Realm();
 
     // Runs `work` as one transaction. If it throws a Refusal, or the commit fails, nothing has changed and the error
@@ -58,9 +61,13 @@ public:
         return rules_.get<Rule>();
     }
 
+private:
+    std::unique_ptr<platform::RandomSource> chance_;  // Before `random`, which is it.
+
+public:
     const Settings settings;
     platform::Clock& clock;
-    platform::RandomSource random;
+    platform::RandomSource& random;
     Store& store;
     Ledger ledger;
     Players players;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace quorvale::server {
 namespace {
@@ -24,6 +25,16 @@ std::string newSecret() {
     Bytes bytes;
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("the system has no randomness");
     return hexadecimal(bytes);
+}
+
+std::uint64_t SecureRandom::next() {
+    if (used_ == words_.size()) {
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(words_.data()), sizeof(words_)) != 1) {
+            throw std::runtime_error("the system has no randomness");
+        }
+        used_ = 0;
+    }
+    return std::exchange(words_[used_++], 0);
 }
 
 std::string digestOf(std::string_view text) {

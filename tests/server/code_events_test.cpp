@@ -107,6 +107,22 @@ TEST(CodeEvents, TheNextEventReturnsWhatWasNotWonAndKeepsTheShopsStock) {
     EXPECT_EQ(ann.count("dragon"), 1);
 }
 
+// The house stocks an administrator's event and takes back what is left of it, whatever the maker's role is by then.
+TEST(CodeEvents, WhatIsLeftGoesBackToWhoeverStockedIt) {
+    for (const auto& [at_start, at_return] :
+         {std::pair(Role::kAdmin, Role::kEventer), {Role::kEventer, Role::kAdmin}}) {
+        World world;
+        Bot& maker = world.botInLobby({.role = at_start, .items = {{"cap", 3}}});
+        make(maker, "cap", "1");
+        EXPECT_EQ(maker.count("cap"), at_start == Role::kAdmin ? 3 : 0);
+        world.server.transact([&, to = at_return] {
+            world.realm().players.update(maker.id(), [to](PlayerRecord& record) { record.role = to; });
+        });
+        make(world.botInLobby({.role = Role::kAdmin}), "dragon", "1");
+        EXPECT_EQ(maker.count("cap"), 3) << static_cast<int>(at_start);
+    }
+}
+
 TEST(CodeEvents, TriesCountedForOneEventAreNoClaimsOnTheNext) {
     World world;
     Bot& maker = world.botInLobby({.role = Role::kEventer, .items = {{"cap", 3}}});

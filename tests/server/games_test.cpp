@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/json.h"
 #include "server/minigame/duels.h"
@@ -71,7 +72,7 @@ TEST_F(GameRules, RelaysWithinThePairOnly) {
     cal.send(kRoom, "lms");
 
     const Message line = Message::of("cmp", "Ann", "<hi>");
-    EXPECT_THAT(ann.received.in(kRoom), ElementsAre(line, Message::of("pu", "bw"), Message::of("pu", "bw")));
+    EXPECT_THAT(ann.received.in(kRoom), ElementsAre(line, Message::of("pu", "bw")));
     // A death is one whatever box it names: the game that hears of it knocks only a box that it has.
     EXPECT_THAT(bea.received.in(kRoom), ElementsAre(Message::of("ump", "pos", 120), Message::of("ump", "die", -1), line,
                                                     Message::of("pu", "bws")));
@@ -113,6 +114,41 @@ TEST_F(GameRules, TellsAWinnerWhoseGameShowsNoVictory) {
     const auto board =
         platform::Json::parse(std::get<std::string>(bea.received.last("leaderboard").value().args.at(0)));
     EXPECT_EQ(board.at(0), (platform::Json{{"name", "Bea"}, {"score", "60"}}));
+}
+
+// A run ends with its total, or with a duel; a second connection is the same run.
+TEST_F(GameRules, APowerUpTakesAUnitAndServesOnceARun) {
+    Bot dee{server, {.name = "Dee", .items = {{"bombwave", 3}, {"adrenaline", 1}}}};
+    dee.enterLobby();
+    Bot other = Bot::signedInAs(server, dee.login());
+    ASSERT_TRUE(other.join(kRoom, "dashlingner"));
+    struct Step {
+        Bot* device;
+        const char* code;
+        bool echoed;
+    };
+    const auto run_ends = [&] { dee.send(kRoom, "ts", "0"); };
+    const auto duel_ends = [&] {
+        dee.send(kRoom, "sls");
+        bea.send(kRoom, "sls");
+        dee.send(kRoom, "lms");
+    };
+    const std::pair<std::function<void()>, std::vector<Step>> runs[] = {
+        {[] {}, {{&dee, "bw", true}, {&dee, "bw", false}, {&other, "bw", false}, {&dee, "adl", true}}},
+        {run_ends, {{&other, "bw", true}, {&dee, "adl", false}, {&dee, "sm", false}}},
+        {duel_ends, {{&dee, "bw", true}, {&other, "bw", false}}},
+        {run_ends, {{&dee, "bw", false}}},
+    };
+    for (const auto& [start, steps] : runs) {
+        start();
+        for (const Step& step : steps) {
+            step.device->received.clear();
+            step.device->send(kRoom, "pu", step.code);
+            EXPECT_EQ(step.device->received.has("pu"), step.echoed) << step.code;
+        }
+    }
+    EXPECT_EQ(dee.count("bombwave"), 0);
+    EXPECT_EQ(dee.count("adrenaline"), 0);
 }
 
 TEST_F(GameRules, ALostConnectionEndsTheSearchAndTheDuel) {

@@ -74,8 +74,20 @@ TEST(WorldPrices, EachWayOfMakingValueIsALine) {
                 R"("gift_codes": {"yo": {"item": "frostcheckskin"}}, "invitations": {"weekly_items": ["cap", "x"]}})"),
          {above_bound("the reward code hi", skin), above_bound("the gift code yo", skin),
           "the invitations' weekly item x names x, which is not in the catalogue"}},
-        {R"({"lottery": {"ticket_value": 100}})", {}},
-        {R"({"lottery": {"ticket_value": 0}})", {"lottery.ticket_value is 0, so the lottery sells no tickets"}},
+        {R"({"lottery": {"ticket_value": 100, "prizes": [{"amount": 1, "items": ["cap"]}]}})", {}},
+        {R"({"lottery": {"ticket_value": 0}})",
+         {"lottery.ticket_value is 0, so the lottery sells no tickets",
+          "lottery.prizes is empty, so no week can open"}},
+        {R"({"lottery": {"ticket_value": 100, "prizes": [{"items": ["cap", "x"]}, {"amount": 0, "items": ["cap"]},)"
+         R"( {"amount": 2}]}})",
+         {"the lottery's prize 1 names x, which is not in the catalogue", "the lottery's prize 2 gives no item",
+          "the lottery's prize 3 gives no item"}},
+        // A box used up for nothing.
+        {R"({"boxes": {"randomchest": {"one_of": [{"any": "ultrarare"}, {"weight": 9, "any": "tradecash"}]}},)"
+         R"( "gifts": {"daily": {"a": {"any": "rares"}, "b": {"any": "prem"}}}})",
+         {"opening randomchest may draw any tradecash, which gives no item",
+          "opening randomchest may draw any ultrarare, which gives no item",
+          "the gift daily.b may draw any prem, which gives no item"}},
     };
     for (const auto& [world, lines] : cases) {
         EXPECT_THAT(server::priceContradictions(Json::parse(world)), ElementsAreArray(lines)) << world;

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "common/box_kinds.h"
 #include "common/catalogue.h"
 #include "common/shop_records.h"
@@ -101,16 +104,43 @@ TEST(ShopRules, AllThatTheTradeCashShopListsCanBeBoughtAndEveryBoxOpened) {
 
 TEST(ShopRules, EveryPrizeIsRealAndNoneIsALimitedEdition) {
     TestServer server;
+    const server::PrizePools pools(server.realm().world());
     const platform::Json& gifts = server.realm().data("gifts");
     for (const platform::Json* prizes : {&server.realm().data("boxes"), &gifts["daily"], &gifts["scratch_card"]}) {
         for (const platform::Json& prize : *prizes) {
             for (int draw = 0; draw < 200; ++draw) {
-                const server::Bundle drawn = server::drawPrize(prize, server.realm().random);
+                const server::Bundle drawn = server::drawPrize(prize, pools, server.realm().random);
                 ASSERT_FALSE(drawn.items.empty() && drawn.money.empty()) << prize;
                 for (const auto& [code, count] : drawn.items) {
                     ASSERT_TRUE(findItem(code) && !isIn(ItemList::kOwnerListed, code)) << code;
                 }
             }
+        }
+    }
+}
+
+// Tier claws and the Party Hat are worth a small part of what their categories' other items are; the rest are sold in
+// a limited number, by the limited offer, the trade-cash shop and the house's auctions.
+TEST(ShopRules, ADrawOfACategoryGivesWhatItPromises) {
+    TestServer server;
+    const server::PrizePools pools(server.realm().world());
+    const std::set<ItemCode> never = {"tier1claws", "tier2claws", "partyhat", "bird", "helmetofsun", "puppy", "owl"};
+    for (const ItemCategory category : kItemCategories) {
+        const std::string word(categoryWord(category));
+        std::vector<std::int64_t> values;
+        for (const ItemCode& code : itemsIn(category)) values.push_back(findItem(code)->value);
+        std::ranges::sort(values);
+        const std::int64_t median = values.empty() ? 0 : values[values.size() / 2];
+        std::set<ItemCode> drawn;
+        for (int draw = 0; draw < 3000; ++draw) {
+            for (const auto& [code, count] : server::drawPrize({{"any", word}}, pools, server.realm().random).items) {
+                drawn.insert(code);
+            }
+        }
+        EXPECT_EQ(drawn.empty(), category == ItemCategory::kTradeCash) << word;
+        for (const ItemCode& code : drawn) {
+            EXPECT_FALSE(never.contains(code)) << code;
+            EXPECT_GE(findItem(code)->value * 20, median) << code;
         }
     }
 }

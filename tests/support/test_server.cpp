@@ -31,7 +31,8 @@ server::Settings testSettings() {
     return settings;
 }
 
-TestServer::TestServer(server::Settings settings, std::uint64_t seed) : settings_(std::move(settings)), seed_(seed) {
+TestServer::TestServer(server::Settings settings, std::optional<std::uint64_t> seed)
+    : settings_(std::move(settings)), seed_(seed) {
     start();
 }
 
@@ -109,7 +110,8 @@ void TestServer::shutDown() {
 void TestServer::start() {
     const std::string database =
         !folder_ ? std::string(server::Gateway::kInMemory) : (folder_->path() / kWorldFile).string();
-    auto opened = server::Gateway::open(clock_, database, seed_++, settings_);
+    auto opened = server::Gateway::open(clock_, database, seed_, settings_);
+    if (seed_) ++*seed_;
     if (!opened) throw std::runtime_error(opened.error().text);
     gateway_ = std::move(*opened);
 }

@@ -36,7 +36,8 @@ server::Settings testSettings();
 // See bot.h for a player to go with it.
 class TestServer {
 public:
-    explicit TestServer(server::Settings settings = testSettings(), std::uint64_t seed = 1);
+    // Without a seed, its chance is the one that a server for players has.
+    explicit TestServer(server::Settings settings = testSettings(), std::optional<std::uint64_t> seed = 1);
     ~TestServer();
 
     platform::Clock& clock() { return clock_; }
@@ -70,7 +71,7 @@ public:
 private:
     platform::Clock clock_{kTestUnixStart};
     server::Settings settings_;
-    std::uint64_t seed_;
+    std::optional<std::uint64_t> seed_;  // The next start's.
     int unnamed_players_ = 0;
     std::optional<TemporaryFolder> folder_;  // Where the world is kept from the first stop on.
     std::unique_ptr<server::Gateway> gateway_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/auction_records.h"
+#include "common/catalogue.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "support/scripted_game.h"
@@ -173,7 +174,7 @@ TEST(GiftsAuctionsAndLottery, RefusalsAreAnsweredAndMoveNothing) {
 
 TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
     World world;
-    Player& player = world.playerInLobby({.items = {{"cap", 5}, {"blue", 3}}});
+    Player& player = world.playerInLobby({.items = {{"cap", 5}, {"blue", 341}}});
     player.openFeature("Lottery");
     EXPECT_TRUE(player.sees("Ends in 5 days"));
     const auto buy = [&player](const char* item, const char* amount) {
@@ -185,9 +186,10 @@ TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
     };
     EXPECT_EQ(buy("cap", "5"), "That is not enough for a ticket: it is worth 50, and a ticket takes items worth 100.");
     EXPECT_FALSE(player.has("waiting"));
-    EXPECT_EQ(buy("blue", "2"), "You got 5 tickets. Refresh to see your chances.");
+    // Worth what the first week's prize is.
+    EXPECT_EQ(buy("blue", "340"), "You got 952 tickets. Refresh to see your chances.");
     player.tap("reload");
-    EXPECT_TRUE(player.sees("Your tickets(5)") && player.sees("Winning chances 100:100"));
+    EXPECT_TRUE(player.sees("Your tickets(952)") && player.sees("Winning chances 100:100"));
     EXPECT_EQ(std::pair(player.count("cap"), player.count("blue")), std::pair(5L, 1L));
 
     world.advance(6 * kDay);
@@ -222,6 +224,48 @@ TEST(Lottery, DrawsThreeDifferentPlayersByTheirTicketsEvenIfTheServerWasDown) {
             winners.push_back(winner.id);
         EXPECT_THAT(winners, testing::UnorderedElementsAreArray(heavy));
     }
+}
+
+// Three tickets can't pay for one of each item for three winners: their week runs on, until it can.
+TEST(Lottery, AWeekPaysOutNoMoreThanItsTicketsBroughtIn) {
+    TestServer server;
+    const std::int64_t ticket_value = server.realm().data("lottery").at("ticket_value");
+    Bot ann(server, {.items = {{"groovy", 1}, {"blue", 100'000}}});
+    Bot bea(server, {.items = {{"groovy", 1}}});
+    Bot cal(server, {.items = {{"groovy", 1}}});
+    const auto lottery = [&] { return LotteryRecord::parse(*ann.load(table::kEvents, kLotteryKey)); };
+    // What the house has paid out.
+    const auto won = [&] {
+        std::int64_t worth = 0;
+        for (const ItemCode& item : lottery().items) {
+            worth -= server.realm().ledger.count(server::Account::mint("lottery"), item) * findItem(item)->value;
+        }
+        return worth;
+    };
+    for (Bot* bot : {&ann, &bea, &cal}) {
+        bot->enterLobby();
+        bot->send(RoomType::kLobby, msg::kAddToLottery, "groovy", 1);
+    }
+    EXPECT_EQ(lottery().amount, 0);
+    server.clock().advance(6 * kDay);
+    EXPECT_EQ(lottery().ended, false);
+    EXPECT_EQ(lottery().day, 1);
+    EXPECT_EQ(lottery().total_tickets, 3);
+    EXPECT_EQ(won(), 0);
+
+    std::int64_t prize_worth = 0;
+    for (const ItemCode& item : lottery().items) prize_worth += findItem(item)->value;
+    const std::int64_t blues =
+        (3 * prize_worth - 3 * ticket_value + findItem("blue")->value - 1) / findItem("blue")->value;
+    ann.send(RoomType::kLobby, msg::kAddToLottery, "blue", static_cast<int>(blues));
+    EXPECT_EQ(lottery().amount, 1);
+    server.clock().advance(6 * kDay);
+    const LotteryRecord drawn = lottery();
+    EXPECT_EQ(drawn.ended, true);
+    EXPECT_EQ(drawn.amount, 1);
+    EXPECT_EQ(drawn.winners.size(), 3);
+    EXPECT_EQ(won(), 3 * prize_worth);
+    EXPECT_LE(won(), *drawn.total_tickets * ticket_value);
 }
 
 TEST(Lottery, TicketsGoByTheWorthOfTheWholeEntry) {

@@ -14,7 +14,7 @@ constexpr std::int64_t kMostOffersOfAKind = 3;
 
 }  // namespace
 
-Boxes::Boxes(Realm& realm) : realm_(realm) {
+Boxes::Boxes(Realm& realm) : realm_(realm), pools_(realm.world()) {
     realm.lobby.routes.on(msg::kAskForBox, *this, &Boxes::offer);
     realm.rule<Tutorial>().finished.connect(*this, [this](Member& member) { offerAllHeld(member); });
     for (const BoxKind& kind : kBoxKinds) {
@@ -47,7 +47,7 @@ void Boxes::open(Member& member, const BoxKind& kind) {
         if (!holds(member.player(), kind)) throw Refusal{"You don't own that box anymore."};
         realm_.ledger.move(vault, mint, ItemCode(kind.item), 1);
         if (!kind.second_item.empty()) realm_.ledger.move(vault, mint, ItemCode(kind.second_item), 1);
-        content = drawPrize(platform::field(realm_.data("boxes"), kind.word), realm_.random);
+        content = drawPrize(platform::field(realm_.data("boxes"), kind.word), pools_, realm_.random);
         content.move(realm_.ledger, mint, vault);
     });
     if (!opened) return member.send(msg::kAlert, opened.error().text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/box_kinds.h"
+#include "server/prizes.h"
 #include "server/realm.h"
 
 namespace quorvale::server {
@@ -17,6 +18,7 @@ private:
     bool holds(const PlayerId& player, const BoxKind& kind) const;
 
     Realm& realm_;
+    const PrizePools pools_;
 };
 
 }  // namespace quorvale::server

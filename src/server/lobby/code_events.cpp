@@ -21,6 +21,9 @@ using platform::Json;
 // Both by player, and emptied for each event.
 constexpr std::string_view kTriedTable = "event_tried";
 constexpr std::string_view kPaidTable = "event_paid";
+// Whose items the running event's prizes are: a player's id, or "" for the house's.
+constexpr std::string_view kStockTable = "event_stock";
+constexpr std::string_view kStockKey = "stocked_by";
 
 constexpr std::size_t kLongestText = 100;
 constexpr std::int64_t kLargestAmount = 9999;
@@ -209,11 +212,17 @@ void CodeEvents::start(EventRecord event) {
     // An empty answer hashes to 0: no game sends it for a typed code, so only a forged claim could win.
     if (event.last_code.value_or(0) == 0) throw Refusal{"An event needs an answer."};
     const EventRecord last = record();
-    Bundle{.items = realm_.ledger.items(prizePool())}.move(realm_.ledger, prizePool(), purseOf(last.maker_id));
+    // As it was when that event started: a role that has changed since changes nothing.
+    const std::optional<Json> stocked_by = realm_.store.get(kStockTable, kStockKey);
+    const Account last_purse =
+        stocked_by ? purseOfStocker(platform::textField(*stocked_by, "player").value_or("")) : purseOf(last.maker_id);
+    Bundle{.items = realm_.ledger.items(prizePool())}.move(realm_.ledger, prizePool(), last_purse);
     const Bundle prizes = prizesOf(event, std::ssize(event.winners));
-    if (!realm_.transact([&] { prizes.move(realm_.ledger, purseOf(event.maker_id), prizePool()); })) {
+    const std::string stocker = stockerOf(event.maker_id);
+    if (!realm_.transact([&] { prizes.move(realm_.ledger, purseOfStocker(stocker), prizePool()); })) {
         throw Refusal{concat("The prizes come from your own items: you need ", describe(prizes), '.')};
     }
+    realm_.store.put(kStockTable, kStockKey, {{"player", stocker}});
 
     // Tries that were bought and not used (a count below zero) are kept.
     for (const PlayerId& player : realm_.store.keys(kTriedTable)) {
@@ -240,8 +249,16 @@ void CodeEvents::save(const EventRecord& event) {
 }
 
 Account CodeEvents::purseOf(const PlayerId& player) const {
+    return purseOfStocker(stockerOf(player));
+}
+
+std::string CodeEvents::stockerOf(const PlayerId& player) const {
     const auto record = realm_.players.find(player);
-    return record && record->role != Role::kAdmin ? Account::of(player) : Account::mint("code events");
+    return record && record->role != Role::kAdmin ? player : std::string();
+}
+
+Account CodeEvents::purseOfStocker(const std::string& stocker) {
+    return stocker.empty() ? Account::mint("code events") : Account::of(stocker);
 }
 
 bool CodeEvents::isFromStaff(const Member& member) const {

@@ -29,7 +29,11 @@ private:
     void start(EventRecord event);
     void save(const EventRecord& event);
 
+    // What the player pays with now: their own items, or the house's for an administrator or no player.
     Account purseOf(const PlayerId& player) const;
+    // Whose items those are: the player's id, or "" for the house's.
+    std::string stockerOf(const PlayerId& player) const;
+    static Account purseOfStocker(const std::string& stocker);
     bool isFromStaff(const Member& member) const;
     bool triesAreUnlimited() const;
     void refreshEveryone();

@@ -13,7 +13,7 @@ constexpr std::string_view kOffersTable = "daily_gifts";
 
 }  // namespace
 
-DailyGifts::DailyGifts(Realm& realm) : realm_(realm) {
+DailyGifts::DailyGifts(Realm& realm) : realm_(realm), pools_(realm.world()) {
     realm.lobby.routes.on(msg::kStart, *this, &DailyGifts::offer);
     realm.lobby.routes.on(msg::kChooseGift, *this, &DailyGifts::choose);
 }
@@ -41,7 +41,7 @@ void DailyGifts::choose(Member& member, const std::string& choice) {
         if (described.is_null()) throw Refusal{"There is no such gift."};
         offer["open"] = false;
         realm_.store.put(kOffersTable, player, offer);
-        gift = drawPrize(described, realm_.random);
+        gift = drawPrize(described, pools_, realm_.random);
         gift.move(realm_.ledger, Account::mint("daily gifts"), Account::of(player));
     });
     if (!paid) return member.send(msg::kAlert, paid.error().text);

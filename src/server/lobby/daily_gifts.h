@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/prizes.h"
 #include "server/realm.h"
 
 namespace quorvale::server {
@@ -15,6 +16,7 @@ private:
     platform::Json lastOffer(const PlayerId& player) const;
 
     Realm& realm_;
+    const PrizePools pools_;
 };
 
 }  // namespace quorvale::server

@@ -49,6 +49,7 @@ Lottery::Lottery(Realm& realm) : realm_(realm) {
             const std::int64_t day =
                 std::clamp<std::int64_t>((realm_.clock.unixTime() - week->since) / kDay + 1, 1, kOpenDays);
             week->record.day = week->drawn() ? 0 : day;
+            if (!week->drawn()) week->record.amount = payable(*week);
             return std::make_optional(week->record.toJson());
         });
     keepTime();
@@ -96,40 +97,56 @@ void Lottery::keepTime() {
 }
 
 void Lottery::openWeek() {
-    const Json& prizes = realm_.data("lottery").at("prizes");
+    const Json& prizes = platform::field(realm_.data("lottery"), "prizes");
+    if (!prizes.is_array() || prizes.empty()) throw Refusal{"it has no prizes."};
     const Json& prize = prizes.at((realm_.store.nextNumber(kTable) - 1) % prizes.size());
-    const LotteryRecord record{.ended = false,
-                               .amount = platform::integerField(prize, "amount"),
-                               .items = platform::textsField(prize, "items"),
-                               .total_tickets = 0};
-    save({record, realm_.clock.unixTime()});
+    const std::int64_t most = platform::integerField(prize, "amount").value_or(1);
+    const LotteryRecord record{
+        .ended = false, .amount = most, .items = platform::textsField(prize, "items"), .total_tickets = 0};
+    save({record, realm_.clock.unixTime(), most});
 }
 
 void Lottery::draw(Week week) {
     LotteryRecord& record = week.record;
+    week.since = realm_.clock.unixTime();
+    record.amount = payable(week);
+    if (*record.amount < 1 && !record.tickets.empty()) return save(week);
     for (AmountsByPlayer holders = record.tickets; !holders.empty() && record.winners.size() < kWinnerCount;) {
         const PlayerId winner = takeWinner(holders, realm_.random);
         record.winners.push_back({winner, realm_.players.nameOf(winner)});
-        for (const ItemCode& item : record.items)
-            realm_.ledger.move(pot(), Account::of(winner), item, record.amount.value_or(1));
+        for (const ItemCode& item : record.items) realm_.ledger.move(pot(), Account::of(winner), item, *record.amount);
         realm_.store.afterCommit([this, winner] {
             realm_.lobby.sendTo(winner, platform::Message::of(msg::kCongratz, "You won this week's lottery!"));
             realm_.refresh(winner);
         });
     }
     record.ended = true;
-    week.since = realm_.clock.unixTime();
     save(week);
+}
+
+std::int64_t Lottery::payable(const Week& week) const {
+    const auto winners = static_cast<std::int64_t>(std::min(kWinnerCount, week.record.tickets.size()));
+    std::int64_t prizes_worth = 0;
+    for (const ItemCode& item : week.record.items) {
+        if (const CatalogueItem* known = findItem(item)) prizes_worth += known->value;
+    }
+    if (winners == 0 || prizes_worth <= 0) return winners == 0 ? 0 : week.most;
+    const std::int64_t ticket_value = platform::integerField(realm_.data("lottery"), "ticket_value").value_or(0);
+    const std::int64_t brought_in = week.record.total_tickets.value_or(0) * std::max<std::int64_t>(ticket_value, 0);
+    return std::min(week.most, brought_in / (winners * prizes_worth));
 }
 
 std::optional<Lottery::Week> Lottery::load() const {
     const std::optional<Json> stored = realm_.store.get(kTable, kWeekKey);
     if (!stored) return std::nullopt;
-    return Week{LotteryRecord::parse(stored->at("record")), stored->at("since")};
+    Week week{LotteryRecord::parse(stored->at("record")), stored->at("since")};
+    // A week kept before the amount could be less than the prize's is held to the prize's.
+    week.most = platform::integerField(*stored, "most").value_or(week.record.amount.value_or(1));
+    return week;
 }
 
 void Lottery::save(const Week& week) {
-    realm_.store.put(kTable, kWeekKey, {{"record", week.record.toJson()}, {"since", week.since}});
+    realm_.store.put(kTable, kWeekKey, {{"record", week.record.toJson()}, {"since", week.since}, {"most", week.most}});
 }
 
 }  // namespace quorvale::server

@@ -12,7 +12,7 @@ constexpr std::string_view kCardsTable = "scratch_cards";
 
 }  // namespace
 
-ScratchCards::ScratchCards(Realm& realm) : realm_(realm) {
+ScratchCards::ScratchCards(Realm& realm) : realm_(realm), pools_(realm.world()) {
     realm.lobby.routes.on(msg::kClaimScratchPrize, *this, &ScratchCards::claim);
     realm.lobby.routes.on(msg::kStart, *this, [this](Member& member) {
         if (openCards(member.player()) > 0) member.send(msg::kScratchCardOffered);
@@ -35,7 +35,7 @@ void ScratchCards::claim(Member& member, const std::string& choice) {
         if (cards < 1) throw Refusal{"You have no scratch card."};
         if (described.is_null()) throw Refusal{"The card has no such prize."};
         realm_.store.put(kCardsTable, player, {{"open", cards - 1}});
-        prize = drawPrize(described, realm_.random);
+        prize = drawPrize(described, pools_, realm_.random);
         prize.move(realm_.ledger, Account::mint("scratch cards"), Account::of(player));
     });
     if (!paid) return member.send(msg::kAlert, paid.error().text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/prizes.h"
 #include "server/realm.h"
 
 namespace quorvale::server {
@@ -17,6 +18,7 @@ private:
     std::int64_t openCards(const PlayerId& player) const;
 
     Realm& realm_;
+    const PrizePools pools_;
 };
 
 }  // namespace quorvale::server

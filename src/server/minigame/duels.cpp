@@ -54,6 +54,7 @@ Duels::Duels(Realm& realm) : realm_(realm) {
     routes.on(msg::kDuelChat, *this, &Duels::chat);
     routes.on(msg::kDuelResult, *this, &Duels::correctClaim);
     routes.on(msg::kPowerUp, *this, &Duels::usePowerUp);
+    routes.on(msg::kRunTotal, *this, [this](Member& member) { startRun(member.player()); });
 
     auto& updates = routes.envelope(msg::kDuelUpdate);
     updates.on(msg::kDuelPosition, *this, [](Member& member, std::int32_t x) {
@@ -69,6 +70,7 @@ Duels::Duels(Realm& realm) : realm_(realm) {
     realm.minigame.left.connect(*this, [this](Member& member) {
         dequeue(member);
         leave(member);
+        if (realm_.minigame.membersOf(member.player()).empty()) used_.erase(member.player());
     });
 }
 
@@ -97,6 +99,7 @@ void Duels::pair(Member& first, Member& second) {
         duellist.opponent = opponent;
         duellist.phase = Duellist::Phase::kWaiting;
         duellist.wave_shown = duellist.win_unclaimed = false;
+        startRun(member.player());
         member.send(msg::kDuelFound, nameOf(opponent), seed);
         realm_.clock.after(duellist.lead_in, kLeadIn, [&member, &duellist] {
             duellist.phase = Duellist::Phase::kFalling;
@@ -120,6 +123,7 @@ void Duels::leave(Member& member) {
         auto& duellist = each->state<Duellist>();
         duellist.opponent = {};
         duellist.lead_in.cancelAll();
+        startRun(each->player());
         // Not before now: the result panel shows the totals from before this duel.
         realm_.refresh(each->player());
     }
@@ -165,15 +169,26 @@ void Duels::chat(Member& member, const std::string& text) {
     for (Member* each : {&member, opponent}) each->send(line);
 }
 
+// Unanswered when it has been used in this run or none is left: the game then only keeps its slot spent.
 void Duels::usePowerUp(Member& member, const std::string& code) {
     const falling::PowerUpInfo* power_up = falling::findPowerUp(code);
-    if (!power_up || realm_.ledger.count(Account::of(member.player()), ItemCode(power_up->item)) < 1) return;
+    if (!power_up || used_[member.player()].contains(power_up->kind)) return;
+    const Account vault = Account::of(member.player());
+    const ItemCode item(power_up->item);
+    if (!realm_.transact([&] { realm_.ledger.move(vault, Account::mint("power-ups"), item, 1); })) return;
+    used_[member.player()].insert(power_up->kind);
     member.send(msg::kPowerUp, code);
+    // So that the next run offers no slot for it.
+    if (realm_.ledger.count(vault, item) == 0) realm_.refresh(member.player());
 
     auto& duellist = member.state<Duellist>();
     if (power_up->kind != falling::PowerUp::kBombWave || !duellist.opponent || duellist.wave_shown) return;
     duellist.wave_shown = true;
     duellist.opponent->send(msg::kPowerUp, msg::kOpponentBombWave);
+}
+
+void Duels::startRun(const PlayerId& player) {
+    used_.erase(player);
 }
 
 // Without its colours, since the game also shows it as plain text.

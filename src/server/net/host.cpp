@@ -4,7 +4,7 @@
 
 #include <ctime>
 #include <future>
-#include <random>
+#include <optional>
 #include <thread>
 
 #include "platform/log.h"
@@ -45,11 +45,6 @@ ErrorCode listenOn(TcpAcceptor& acceptor, const Tcp::endpoint& endpoint) {
 std::string urlOf(const Tcp::endpoint& endpoint) {
     const std::string host = endpoint.address().to_string();
     return concat("http://", endpoint.address().is_v6() ? concat('[', host, ']') : host, ':', endpoint.port());
-}
-
-std::uint64_t freshSeed() {
-    std::random_device device;
-    return std::uniform_int_distribution<std::uint64_t>()(device);
 }
 
 }  // namespace
@@ -139,7 +134,7 @@ platform::Result<std::unique_ptr<Host>> Host::start(HostSettings given) {
             return platform::Error{concat("can't tell the games that a server runs the world in ", folder.string())};
         }
     }
-    auto gateway = Gateway::open(state->clock, settings.database, freshSeed(), settings.gateway);
+    auto gateway = Gateway::open(state->clock, settings.database, std::nullopt, settings.gateway);
     if (!gateway) return gateway.error();
     state->gateway = std::move(*gateway);
 
