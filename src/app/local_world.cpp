@@ -42,12 +42,13 @@ enum class Probe { kNobody, kListening, kAnswering };
 
 // The server's, on this machine.
 struct Address {
-    explicit Address(std::uint16_t port) : url(concat("http://", kLoopback, ':', port)) {
+    explicit Address(std::uint16_t port) : port(port), url(concat("http://", kLoopback, ':', port)) {
         socket.sin_family = AF_INET;
         socket.sin_port = htons(port);
         socket.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     }
 
+    std::uint16_t port;
     sockaddr_in socket{};
     std::string url;
 };
@@ -153,6 +154,51 @@ bool hasEnded(pid_t process) {
     return waitpid(process, nullptr, WNOHANG) == process;
 }
 
+// Starts a server unless one runs or is opening the world, and waits until the one that takes the port answers.
+platform::Result<std::monostate> reach(const Places& places, const std::optional<std::string>& data_folder,
+                                       const Address& address, const WorldUsers& users) {
+    const std::filesystem::path log = places.data / kServerLog;
+    std::error_code no_log;
+    const std::uintmax_t log_size = std::filesystem::file_size(log, no_log);
+    const std::streamoff log_start = no_log ? 0 : static_cast<std::streamoff>(log_size);
+    std::optional<pid_t> started;
+    bool tried = false;
+    for (const auto limit = Time::now() + kPatience;; std::this_thread::sleep_for(kLookAgain)) {
+        const Probe seen = probe(address);
+        const std::optional<pid_t> server = users.server();
+        if (seen == Probe::kAnswering) {
+            if (!server) {
+                return Error{concat("another world answers at ", address.url, ": give this one a port of its own, as ",
+                                    "server.port in ", places.settingsFile().string())};
+            }
+            const bool ours = started && *started == *server;
+            say(ours ? concat("Started the world at ", address.url, " (process ", *server, ')')
+                     : concat("Joining the world at ", address.url));
+            // So that a server which ends while this game runs leaves no zombie.
+            if (started) std::thread([child = *started] { waitpid(child, nullptr, 0); }).detach();
+            return std::monostate{};
+        }
+        // Another game's server may have taken the port first; it is still opening the world, then.
+        if (started && hasEnded(*started)) {
+            started.reset();
+            if (seen == Probe::kNobody && !users.server()) {
+                return Error{concat("the world's server ended: ", lastLineOf(log, log_start))};
+            }
+        }
+        if (!tried && !server && seen == Probe::kNobody) {
+            tried = true;
+            const auto child = startServer(places, data_folder, address.port);
+            if (!child) return child.error();
+            started = *child;
+        }
+        if (Time::now() > limit) {
+            if (started) kill(*started, SIGTERM);
+            return Error{server ? concat("the world's server, process ", *server, ", doesn't answer at ", address.url)
+                                : concat("nothing answers at ", address.url)};
+        }
+    }
+}
+
 }  // namespace
 
 platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
@@ -163,49 +209,17 @@ platform::Result<LocalWorld> startOrJoin(const Places& places, const std::option
     }
     const Address address(*port);
 
-    LocalWorld world{address.url, WorldUsers::open(places.data)};
+    LocalWorld world{*port, address.url, WorldUsers::open(places.data)};
     if (!world.users || !world.users->play()) return Error{concat("can't lock a file in ", places.data.string())};
 
-    const std::filesystem::path log = places.data / kServerLog;
-    std::error_code no_log;
-    const std::uintmax_t log_size = std::filesystem::file_size(log, no_log);
-    const std::streamoff log_start = no_log ? 0 : static_cast<std::streamoff>(log_size);
-    std::optional<pid_t> started;
-    bool tried = false;
-    for (const auto limit = Time::now() + kPatience;; std::this_thread::sleep_for(kLookAgain)) {
-        const Probe seen = probe(address);
-        const std::optional<pid_t> server = world.users->server();
-        if (seen == Probe::kAnswering) {
-            if (!server) {
-                return Error{concat("another world answers at ", world.url, ": give this one a port of its own, as ",
-                                    "server.port in ", places.settingsFile().string())};
-            }
-            const bool ours = started && *started == *server;
-            say(ours ? concat("Started the world at ", world.url, " (process ", *server, ')')
-                     : concat("Joining the world at ", world.url));
-            // So that a server which ends while this game runs leaves no zombie.
-            if (started) std::thread([child = *started] { waitpid(child, nullptr, 0); }).detach();
-            return world;
-        }
-        // Another game's server may have taken the port first; it is still opening the world, then.
-        if (started && hasEnded(*started)) {
-            started.reset();
-            if (seen == Probe::kNobody && !world.users->server()) {
-                return Error{concat("the world's server ended: ", lastLineOf(log, log_start))};
-            }
-        }
-        if (!tried && !server && seen == Probe::kNobody) {
-            tried = true;
-            const auto child = startServer(places, data_folder, *port);
-            if (!child) return child.error();
-            started = *child;
-        }
-        if (Time::now() > limit) {
-            if (started) kill(*started, SIGTERM);
-            return Error{server ? concat("the world's server, process ", *server, ", doesn't answer at ", world.url)
-                                : concat("nothing answers at ", world.url)};
-        }
-    }
+    const auto reached = reach(places, data_folder, address, *world.users);
+    if (!reached) return reached.error();
+    return world;
+}
+
+platform::Result<std::monostate> startAgain(const LocalWorld& world, const Places& places,
+                                            const std::optional<std::string>& data_folder) {
+    return reach(places, data_folder, Address(world.port), *world.users);
 }
 
 }  // namespace quorvale

@@ -13,6 +13,7 @@ namespace quorvale {
 
 // The world on this machine, as a game that names no server plays it.
 struct LocalWorld {
+    std::uint16_t port = 0;
     std::string url;
     // Keeps the server from ending for want of players, for as long as the game runs.
     std::unique_ptr<WorldUsers> users;
@@ -25,5 +26,10 @@ struct LocalWorld {
 // The server takes the port, so that games which start together can't disagree: a game whose server finds it taken
 // joins the one that took it.
 platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder);
+
+// For a game that plays the world already, once its server has gone: starts it again, or joins the one that another
+// game has started meanwhile, at the same address. Returns once the server answers.
+platform::Result<std::monostate> startAgain(const LocalWorld& world, const Places& places,
+                                            const std::optional<std::string>& data_folder);
 
 }  // namespace quorvale

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <future>
 #include <random>
 
 #include "app/game_config.h"
@@ -31,7 +32,38 @@ const Program kGame{
     .options = {kProfile, kData, kServer, kInsecure},
 };
 
-int play(Config config, platform::QtDevice::Launch launch) {
+// Brings the world on this machine back for the game, away from its thread, since a large world takes a while to open.
+class WorldStarter : public platform::Owner {
+public:
+    WorldStarter(platform::Clock& clock, const LocalWorld& world, const Places& places,
+                 std::optional<std::string> data_folder)
+        : clock_(clock), world_(world), places_(places), data_folder_(std::move(data_folder)) {}
+
+    void start(const platform::Owner& owner, platform::Reply<std::monostate> reply) {
+        waiting_.emplace_back(owner, std::move(reply));
+        if (starting_.valid()) return;
+        starting_ = std::async(std::launch::async, [this] { return startAgain(world_, places_, data_folder_); });
+        clock_.every(*this, kLookAgain, [this] {
+            if (starting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            cancelAll();
+            const platform::Result<std::monostate> started = starting_.get();
+            for (const auto& reply : std::exchange(waiting_, {})) reply(started);
+        });
+    }
+
+private:
+    static constexpr Duration kLookAgain = 50ms;
+
+    platform::Clock& clock_;
+    const LocalWorld& world_;
+    const Places& places_;
+    const std::optional<std::string> data_folder_;
+    std::future<platform::Result<std::monostate>> starting_;
+    std::vector<platform::Callback<const platform::Result<std::monostate>&>> waiting_;
+};
+
+int play(Config config, platform::QtDevice::Launch launch, const Places& places, const LocalWorld* world,
+         const std::optional<std::string>& data_folder) {
     platform::Clock clock(std::time(nullptr));
     platform::QtEventLoop loop(clock);
     platform::QtGraphics graphics;
@@ -39,6 +71,11 @@ int play(Config config, platform::QtDevice::Launch launch) {
     platform::Stage stage(clock, device.device(), std::random_device()());
 
     AppRoot hub(stage, std::move(config));
+    std::optional<WorldStarter> starter;
+    if (world) {
+        hub.hooks.start_world =
+            std::bind_front(&WorldStarter::start, &starter.emplace(clock, *world, places, data_folder));
+    }
     installFeatures(hub);
     const platform::QtWindow window(stage, device.otherProfiles());
     hub.launch();
@@ -68,7 +105,8 @@ int run(const CommandLine& line) {
         config->local_world = true;
         if (const auto complete = completeAddresses(*config); !complete) return kGame.refuse(complete.error().text);
     }
-    return play(std::move(*config), {places->data, line.value(kProfile).value_or(""), line.operands});
+    return play(std::move(*config), {places->data, line.value(kProfile).value_or(""), line.operands}, *places,
+                server_named ? nullptr : &*world, line.value(kData));
 }
 
 }  // namespace

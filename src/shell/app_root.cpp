@@ -54,6 +54,10 @@ void AppRoot::closeMarketRoom() {
     showScreen(Screen::kMain);
 }
 
+void AppRoot::noteLoss(platform::Connection::Loss loss) {
+    shell_->screens.noteLoss(loss);
+}
+
 void AppRoot::callTask(const platform::Client& client, std::string_view task, platform::Fields arguments, bool visible,
                        platform::Callback<> failed) {
     shell_->tasks.call(client, task, std::move(arguments), visible, *this, [failed](const auto& room) {

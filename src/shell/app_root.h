@@ -77,12 +77,15 @@ struct HubEvents {
     Signal<> unpack_held_boxes;
 };
 
-// What the shell asks of features, which fill it when they are installed.
+// What the shell asks of features, which fill it when they are installed, and of the program that runs it.
 struct HubHooks {
     // The field that the soft keyboard's mirror copies from and pastes into.
     Ref<platform::InputField> chat_input;
     // While this window is open, a touch leaves no ripple.
     Ref<Node> ripple_blocker;
+    // For a world on this machine: starts its server again, or joins the one that another game has started meanwhile,
+    // as the game's start does. It answers once the server answers.
+    std::function<void(const Owner& owner, platform::Reply<std::monostate> reply)> start_world;
 };
 
 // The hub. It owns the state that features share, and knows no feature.
@@ -112,6 +115,9 @@ public:
     void showScreen(Screen screen);
     // The way back from the market city, once its screen has been removed: start-up, sign-in, the remembered lobby.
     void closeMarketRoom();
+    // How the lobby's or the city's room was lost, just before the screen that follows: a room that the server closed
+    // says that the server still runs.
+    void noteLoss(platform::Connection::Loss loss);
 
     // Create-joins a fresh task room on that client; its replies go to task_routes. `failed` runs if the join fails.
     void callTask(const platform::Client& client, std::string_view task, platform::Fields arguments, bool visible,

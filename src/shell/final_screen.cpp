@@ -47,7 +47,7 @@ constexpr auto kNotices = std::to_array<Notice>({
 });
 
 Telling tellingOf(Screen screen, const FinalScreen::Circumstances& circumstances) {
-    if (screen == Screen::kLostConnection && circumstances.local_world) return Telling::kLocalWorldStopped;
+    if (screen == Screen::kLostConnection && circumstances.server_stopped) return Telling::kLocalWorldStopped;
     if (screen == Screen::kAlreadyOpen && !circumstances.other_copy_title.empty()) return Telling::kOtherCopyStopped;
     return Telling::kUsual;
 }

@@ -12,8 +12,8 @@ class FinalScreen : public Node {
 public:
     // What changes the words of a screen.
     struct Circumstances {
-        // The world's server ran on this machine: a lost connection means that it stopped.
-        bool local_world = false;
+        // The world's server ran on this machine, and the socket to it ended: the server has stopped.
+        bool server_stopped = false;
         // For a second copy: the title of the final screen that the copy it found shows; empty while that one plays.
         std::string other_copy_title;
     };

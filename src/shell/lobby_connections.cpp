@@ -73,7 +73,10 @@ void LobbyConnections::onLobbyJoined(const Connection& room) {
     hub_.loadingOverlay().hide();
     hub_.net.lobby_connection = room;
     checkId();
-    room.onLost(*this, [this] { hub_.dialogs.alert(kDisconnectedText); });
+    room.onLost(*this, [this](platform::Connection::Loss loss) {
+        hub_.noteLoss(loss);
+        hub_.dialogs.alert(kDisconnectedText);
+    });
 
     const PlayerRecord& record = hub_.records.player_record;
     if (!record.tutorial_done) hub_.shell().tutorial.greet(record.name.value_or(""));

@@ -12,8 +12,13 @@ Screens::Screens(AppRoot& hub, Node& main_overlays) : hub_(hub), main_overlays_(
     });
 }
 
+void Screens::noteLoss(platform::Connection::Loss loss) {
+    socket_lost_ = loss == platform::Connection::Loss::kSocketLost;
+}
+
 void Screens::show(Screen screen) {
     if (std::exchange(current_, screen) == screen) return;
+    if (screen == Screen::kMain) socket_lost_ = false;
     hub_.layers.backdrop.parent()->setVisible(screen == Screen::kMain);
     main_overlays_.setVisible(screen == Screen::kMain);
     if (notice_) notice_->remove();
@@ -21,7 +26,7 @@ void Screens::show(Screen screen) {
         // Whatever waits for the server, a trade, a purchase or a box, would wait for ever above it.
         hub_.windows.removeAll();
         const FinalScreen::Circumstances circumstances{
-            .local_world = hub_.config.local_world,
+            .server_stopped = hub_.config.local_world && socket_lost_,
             .other_copy_title = screen == Screen::kAlreadyOpen ? hub_.shell().intake.holderFinalTitle() : ""};
         notice_ = hub_.layers.overlays.add<FinalScreen>(screen, circumstances, hub_.identity.player_id);
         // A copy started later can only point at this window.

@@ -14,6 +14,8 @@ public:
 
     Screen current() const { return current_; }
     void show(Screen screen);
+    // Until the main screen shows again.
+    void noteLoss(platform::Connection::Loss loss);
 
 private:
     void enter(Screen screen);
@@ -22,6 +24,7 @@ private:
     AppRoot& hub_;
     Node& main_overlays_;
     Screen current_ = Screen::kMain;
+    bool socket_lost_ = false;
     Ref<Node> notice_;
     platform::Connection ban_connection_;
 };

@@ -37,6 +37,11 @@ bool rejectsToken(const Error& error) {
     return error.kind == Error::Kind::kBadToken;
 }
 
+// A server elsewhere may be back in a while; one on this machine is started by the game.
+std::string withAdvice(const Error& error) {
+    return error.kind == Error::Kind::kUnreachable ? concat(error.text, " Try again later.") : error.text;
+}
+
 }  // namespace
 
 SignIn::SignIn(AppRoot& hub, platform::Backend& backend, LoginScreen& login_screen)
@@ -47,6 +52,7 @@ SignIn::SignIn(AppRoot& hub, platform::Backend& backend, LoginScreen& login_scre
     hub.events.started_up.connect(*this, [this] {
         road_.cancelAll();
         progress_ = {};
+        world_started_ = false;
     });
 }
 
@@ -73,6 +79,7 @@ void SignIn::onSocialInit() {
 }
 
 void SignIn::loadProfile() {
+    resume_ = [this] { loadProfile(); };
     platform::Social& social = hub_.shell().social;
     token_ = social.currentToken().value_or(platform::AccessToken{});
     if (token_.token.empty()) return stop("Failed to get profile!", true);
@@ -92,11 +99,15 @@ void SignIn::toLogin() {
 }
 
 void SignIn::logIn(const std::string& name) {
+    resume_ = [this, name] { logIn(name); };
     hub_.shell().social.logIn(name, road_, [this](const Result<platform::AccessToken>& token) {
         if (!token) {
+            if (bringWorldBack(token.error())) return;
             showLoginScreen();
-            return hub_.dialogs.alert("login error: " + platform::escapeHtml(token.error().text));
+            return hub_.dialogs.alert("login error: " + platform::escapeHtml(withAdvice(token.error())));
         }
+        // The token is the current one from now on.
+        resume_ = [this] { loadProfile(); };
         token_ = *token;
         if (token_.token.empty()) return stop("Failed to login!", true);
         fetchProfileField("fields=name&", "name", road_,
@@ -141,13 +152,15 @@ void SignIn::authenticate(const Owner& owner, platform::Reply<Client> reply) {
 }
 
 void SignIn::signInFirst() {
+    resume_ = [this] { signInFirst(); };
     hub_.identity.access_token = token_.token;
     hub_.identity.player_id = token_.user_id;
     hub_.shell().top_bar.showId();
     backend_.useSecureRequests(hub_.config.trust_network);
     authenticate(road_, [this](const Result<Client>& client) {
         if (client) return onFirstSignIn(*client);
-        stop(client.error().text, rejectsToken(client.error()));
+        if (bringWorldBack(client.error())) return;
+        stop(withAdvice(client.error()), rejectsToken(client.error()));
         login_screen_.showInvalidIdNotice();
     });
 }
@@ -185,7 +198,10 @@ void SignIn::onVerificationLoaded(const std::string& verification) {
 void SignIn::awaitCheck(const Connection& room) {
     check_room_ = room;
     const auto give_up = [this] { fail(kCheckFailed, {"The server gave no answer."}); };
-    room.onLost(awaiting_check_, give_up);
+    room.onLost(awaiting_check_, [this, give_up](Connection::Loss loss) {
+        if (loss == Connection::Loss::kClosedByServer) return give_up();
+        fail(kCheckFailed, {"The server can't be reached.", Error::Kind::kUnreachable});
+    });
     hub_.stage.clock.after(awaiting_check_, kCheckWait, give_up);
 }
 
@@ -209,6 +225,7 @@ void SignIn::continueWithRecord() {
 
 void SignIn::checkName() {
     askProfile("name", road_, [this](const Result<std::string>& name) {
+        if (!name && bringWorldBack(name.error())) return;
         if (!name) return stop(kNoName, rejectsToken(name.error()));
         signInSecond();
     });
@@ -216,7 +233,8 @@ void SignIn::checkName() {
 
 void SignIn::signInSecond() {
     authenticate(road_, [this](const Result<Client>& client) {
-        if (!client) return stop(client.error().text, rejectsToken(client.error()));
+        if (!client && bringWorldBack(client.error())) return;
+        if (!client) return stop(withAdvice(client.error()), rejectsToken(client.error()));
         onSecondSignIn(*client);
     });
 }
@@ -243,6 +261,7 @@ void SignIn::onSecondSignIn(const Client& client) {
 }
 
 void SignIn::finish() {
+    world_started_ = false;
     if (const auto lobby = std::exchange(remembered_lobby_, std::nullopt)) return hub_.shell().lobby.loadRoom(*lobby);
     hub_.shell().room_table.open();
 }
@@ -250,18 +269,51 @@ void SignIn::finish() {
 // ---- Failure ----
 
 void SignIn::fail(std::string_view what, const Error& error) {
-    stop(concat(what, ". ", error.text), rejectsToken(error));
+    if (bringWorldBack(error)) return;
+    stop(concat(what, ". ", withAdvice(error)), rejectsToken(error));
+}
+
+bool SignIn::startOver() {
+    road_.cancelAll();
+    awaiting_check_.cancelAll();
+    progress_ = {};
+    if (hub_.screen() != Screen::kMain) return false;
+    hub_.shell().lobby.abandon();
+    hub_.shell().room_table.close();
+    hub_.shell().record_loader.startOver();
+    return true;
+}
+
+bool SignIn::bringWorldBack(const Error& error) {
+    if (!hub_.config.local_world || error.kind != Error::Kind::kUnreachable || !hub_.hooks.start_world) return false;
+    if (!startOver()) return true;
+    const auto lost = [this] {
+        hub_.noteLoss(Connection::Loss::kSocketLost);
+        hub_.showScreen(Screen::kLostConnection);
+    };
+    // A server that goes again at once would be started for ever.
+    if (std::exchange(world_started_, true)) {
+        lost();
+        return true;
+    }
+    platform::logWarning("the world's server can't be reached, so it is started again: ", error.text);
+    hideLoginScreen();
+    hub_.hooks.start_world(road_, [this, lost](const Result<std::monostate>& started) {
+        if (!started) {
+            platform::logWarning("the world's server didn't start again: ", started.error().text);
+            return lost();
+        }
+        // A copy, since the step that it runs sets the next one.
+        const std::function<void()> resume = resume_;
+        resume();
+    });
+    return true;
 }
 
 // The stored token is the player's account: a new login is only offered, and only if the server won't have the token.
 void SignIn::stop(const std::string& text, bool token_rejected) {
-    road_.cancelAll();
-    awaiting_check_.cancelAll();
-    progress_ = {};
-    if (hub_.screen() != Screen::kMain) return;
-    hub_.shell().lobby.abandon();
-    hub_.shell().room_table.close();
-    hub_.shell().record_loader.startOver();
+    world_started_ = false;
+    if (!startOver()) return;
     login_screen_.offer({.login = token_rejected, .retry = true});
     showLoginScreen();
     hub_.dialogs.alert(platform::escapeHtml(text));

@@ -15,7 +15,8 @@ class LoginScreen;
 // The road from the login screen to the room list. Each step is the reply to the one before:
 //   social token, first backend sign-in, configuration, verification, "checkDB", own record (see RecordLoader),
 //   name check while the record has no name, second backend sign-in, vault, room list or the remembered lobby.
-// A step that fails says so and brings the login screen back.
+// A step that fails says so and brings the login screen back. On a world of this machine, a step that finds no server
+// starts it again and goes on from the latest of the social login, the profile and the first backend sign-in.
 class SignIn : public Owner {
 public:
     SignIn(AppRoot& hub, platform::Backend& backend, LoginScreen& login_screen);
@@ -64,6 +65,10 @@ private:
     void finish();
 
     void tryAgain();
+    // Ends what the road has under way. False unless the main screen shows, which alone goes on.
+    bool startOver();
+    // Whether it has taken the failure over: the world is on this machine, and its server is gone.
+    bool bringWorldBack(const platform::Error& error);
     void showLoginScreen();
     void hideLoginScreen();
     void stop(const std::string& text, bool token_rejected = false);
@@ -78,6 +83,9 @@ private:
     Progress progress_;
     bool visited_market_ = false;
     std::optional<std::string> remembered_lobby_;
+    // Where the road goes on once the world's server is back; each start of it is tried once.
+    std::function<void()> resume_;
+    bool world_started_ = false;
     platform::Connection check_room_;
     Owner road_;
     Owner awaiting_check_;

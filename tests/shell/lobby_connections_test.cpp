@@ -155,27 +155,36 @@ TEST(LobbyLost, LeavesNoWindowWaitingForAnAnswer) {
     }
 }
 
-// A world on this machine is lost only when its server stops; a copy started after that points at the dead window.
+// A world on this machine is lost only when its server stops: a room that its server closes, as it does to an expelled
+// player, reads as elsewhere. A copy started after that points at the dead window.
 TEST(FinalScreen, SaysWhatStoppedAndWhichWindowToClose) {
+    enum class Lost { kNot, kRoomClosed, kSocketEnded };
+    constexpr const char* kLostHere =
+        "Check your network, then close the game and start it again. Your items and coins are safe.";
     const struct {
         bool local_world;
-        bool lost;
+        Lost lost;
         const char* first_says;
         const char* second_says;
     } cases[] = {
-        {false, true, "Check your network, then close the game and start it again. Your items and coins are safe.",
+        {false, Lost::kSocketEnded, kLostHere,
          "Close the window that says \"Connection lost\" and this one, then start the game again."},
-        {true, true,
+        {false, Lost::kRoomClosed, kLostHere,
+         "Close the window that says \"Connection lost\" and this one, then start the game again."},
+        {true, Lost::kSocketEnded,
          "Close this window and start the game again: that brings your world back. Your items and coins are safe.",
          "Close the window that says \"Server stopped\" and this one, then start the game again."},
-        {true, false, "Leave", "Close this window and play in the other one."},
+        {true, Lost::kRoomClosed, kLostHere,
+         "Close the window that says \"Connection lost\" and this one, then start the game again."},
+        {true, Lost::kNot, "Leave", "Close this window and play in the other one."},
     };
     for (const auto& one : cases) {
         Config config = Config::forServer(kTestServerUrl);
         config.local_world = one.local_world;
         ScriptedGame first(Start::kLoggedIn, config);
         first.enterLobby();
-        if (one.lost) first.backend.dropRoom(RoomType::kLobby);
+        if (one.lost == Lost::kRoomClosed) first.backend.dropRoom(RoomType::kLobby);
+        if (one.lost == Lost::kSocketEnded) first.backend.dropSocket();
         first.advance({});
         EXPECT_TRUE(first.has(one.first_says)) << first.shownText();
 

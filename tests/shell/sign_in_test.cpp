@@ -97,6 +97,71 @@ TEST(SignIn, SaysWhichStepFailedAndCanBeTriedAgain) {
     }
 }
 
+// The world's server went while the player signed in. On this machine the game starts it, as its own start does, and
+// goes on; elsewhere it can only say so.
+TEST(SignIn, StartsTheServerOfAWorldOnThisMachineThatHasGoneAndGoesOn) {
+    const platform::Error gone{"The server can't be reached.", platform::Error::Kind::kUnreachable};
+    const struct {
+        Start start;
+        Request step;
+        const char* remote_says;
+    } steps[] = {
+        {Start::kFirstRun, {Ask::kLogIn}, "login error: The server can't be reached. Try again later."},
+        {Start::kLoggedIn,
+         {Ask::kProfile},
+         "Your profile could not be loaded. The server can't be reached. Try again later."},
+        {Start::kLoggedIn, {Ask::kAuthenticate}, "The server can't be reached. Try again later."},
+        {Start::kLoggedIn,
+         {Ask::kJoin, "checkDB"},
+         "Your account could not be checked. The server can't be reached. Try again later."},
+        {Start::kLoggedIn,
+         {Ask::kVault},
+         "Your items could not be loaded. The server can't be reached. Try again later."},
+    };
+    enum class Server { kElsewhere, kHereAndStarts, kHereAndWontStart };
+    for (const auto& [start, step, remote_says] : steps) {
+        const Ask failing = step.kind;
+        for (const Server world : {Server::kElsewhere, Server::kHereAndStarts, Server::kHereAndWontStart}) {
+            SCOPED_TRACE(remote_says);
+            Config config = Config::forServer(kTestServerUrl);
+            config.local_world = world != Server::kElsewhere;
+            ScriptedGame game(start, config);
+            int starts = 0;
+            game.hub.hooks.start_world = [&](const platform::Owner& owner, platform::Reply<std::monostate> reply) {
+                ++starts;
+                if (world == Server::kHereAndStarts) game.backend.stopFailing(failing);
+                platform::Result<std::monostate> started = std::monostate{};
+                if (world == Server::kHereAndWontStart) started = platform::Error{"nothing answers"};
+                game.clock.post(owner, [reply, started] { reply(started); });
+            };
+            game.backend.fail(step.kind, step.subject, gone);
+            game.launch();
+            if (start == Start::kFirstRun) {
+                game.tap("Log in");
+                game.type("Your name", "Ann");
+                game.tap("Start playing");
+            }
+            game.settle();
+
+            EXPECT_EQ(starts, world == Server::kElsewhere ? 0 : 1);
+            switch (world) {
+                case Server::kElsewhere:
+                    EXPECT_EQ(game.dismissAlert(), remote_says);
+                    EXPECT_EQ(game.hub.screen(), Screen::kMain);
+                    break;
+                case Server::kHereAndStarts:
+                    EXPECT_TRUE(showsRoomList(game)) << game.shownText();
+                    EXPECT_EQ(game.dismissAlert(), "");
+                    break;
+                case Server::kHereAndWontStart:
+                    EXPECT_EQ(game.hub.screen(), Screen::kLostConnection);
+                    EXPECT_TRUE(game.has("Server stopped"));
+                    break;
+            }
+        }
+    }
+}
+
 TEST(SignIn, GivesUpOnACheckThatIsLostOrNeverAnswered) {
     for (const bool lost : {true, false}) {
         ScriptedGame game(Start::kLoggedIn);

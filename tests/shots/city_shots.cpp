@@ -26,6 +26,14 @@ TEST(CityShots, Harbour) {
     shoot(game, "city-menu-and-alert");
 }
 
+// The city's screen stays, with its way back, under the alerts that tell of the loss.
+TEST(CityShots, ServerLost) {
+    CityVisit game;
+    game.backend.dropSocket();
+    game.settle();
+    shoot(game, "city-server-lost");
+}
+
 TEST(CityShots, Streets) {
     CityVisit game;
     const std::pair<const char*, Tile> sights[] = {{"townhouse", {19, 15}}, {"cafe", {28, 15}},  {"park", {27, 34}},

@@ -105,7 +105,7 @@ TEST(ShellShots, FinalScreensOfAWorldOnThisMachine) {
     config.local_world = true;
     ScriptedGame first(Start::kLoggedIn, config);
     first.enterLobby();
-    first.backend.dropRoom(RoomType::kLobby);
+    first.backend.dropSocket();
     first.advance({});
     while (!first.dismissAlert().empty()) {
     }

@@ -121,6 +121,14 @@ std::vector<std::string> argumentsFor(const TemporaryFolder& data, std::uint16_t
     return arguments;
 }
 
+bool logInUntil(const ChildProcess& game, const FirstVisit& visit, std::string_view name,
+                const std::function<bool()>& done) {
+    std::string keys;
+    for (const char letter : name) keys += concat(letter, ' ');
+    return actUntil(game, {click(visit.log_in), concat(click(visit.name), "key --window 0 ctrl+a ", keys, "Return")},
+                    done);
+}
+
 }  // namespace
 
 FirstVisit FirstVisit::rehearse() {
@@ -184,10 +192,18 @@ bool RealGame::awaitWorld() {
 
 bool RealGame::logIn(const FirstVisit& visit, std::string_view name) const {
     const Witness witness(port_);
-    std::string keys;
-    for (const char letter : name) keys += concat(letter, ' ');
-    return actUntil(*this, {click(visit.log_in), concat(click(visit.name), "key --window 0 ctrl+a ", keys, "Return")},
-                    [&] { return witness.seesANewAccount(); });
+    return logInUntil(*this, visit, name, [&] { return witness.seesANewAccount(); });
+}
+
+bool RealGame::logInToAWorldThatIsGone(const FirstVisit& visit, std::string_view name) const {
+    return logInUntil(*this, visit, name, [this] {
+        try {
+            const Witness witness(port_);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 bool RealGame::enterLobby(const FirstVisit& visit) const {

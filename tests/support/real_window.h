@@ -47,6 +47,8 @@ public:
     // Each returns whether the server has seen it happen.
     // With a name of letters alone.
     bool logIn(const FirstVisit& visit, std::string_view name = "Mira") const;
+    // The same while the world's server is gone, until one answers at the game's port again.
+    bool logInToAWorldThatIsGone(const FirstVisit& visit, std::string_view name = "Mira") const;
     bool enterLobby(const FirstVisit& visit) const;
 
     void clickThrough(const std::vector<platform::Point>& points) const;

@@ -2,8 +2,8 @@
 
 namespace quorvale::test {
 
-Player::Player(TestServer& server, const std::optional<server::Login>& login, std::uint64_t seed)
-    : Uplink{LoopbackNetwork(server)}, Game(server.clock(), network, seed), server_(server), login_(login) {
+Player::Player(TestServer& server, const std::optional<server::Login>& login, std::uint64_t seed, const Config& config)
+    : Uplink{LoopbackNetwork(server)}, Game(server.clock(), network, seed, config), server_(server), login_(login) {
     if (login) storeLogin(login->id, login->token);
 }
 
@@ -24,8 +24,17 @@ Player& World::playerInLobby(const NewPlayer& player, const Visit& visit) {
     return game;
 }
 
-Player& World::device(const std::optional<server::Login>& login) {
-    return players_.emplace_back(server, login, players_.size() + 1);
+Player& World::device(const std::optional<server::Login>& login, bool world_on_this_machine) {
+    Config config = Config::forServer(kTestServerUrl);
+    config.local_world = world_on_this_machine;
+    Player& player = players_.emplace_back(server, login, players_.size() + 1, config);
+    if (world_on_this_machine) {
+        player.hub.hooks.start_world = [this](const platform::Owner& owner, platform::Reply<std::monostate> reply) {
+            if (!server.running()) server.start();
+            server.clock().post(owner, [reply] { reply(std::monostate{}); });
+        };
+    }
+    return player;
 }
 
 Bot& World::botInLobby(const NewPlayer& player, std::string_view lobby) {

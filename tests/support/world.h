@@ -19,7 +19,7 @@ struct Uplink {
 // One game in a World. What it owns is read from the server, not from what the game believes.
 class Player : public Uplink, public Game {
 public:
-    Player(TestServer& server, const std::optional<server::Login>& login, std::uint64_t seed);
+    Player(TestServer& server, const std::optional<server::Login>& login, std::uint64_t seed, const Config& config);
 
     PlayerId id() const;
     PlayerRecord record() const { return server_.record(id()); }
@@ -45,8 +45,9 @@ public:
     explicit World(server::Settings settings = testSettings(), std::uint64_t seed = 1);
 
     Player& playerInLobby(const NewPlayer& player = {}, const Visit& visit = {});
-    // A game that is not launched yet, on a device that holds this login (see TestServer::addPlayer) or none.
-    Player& device(const std::optional<server::Login>& login = std::nullopt);
+    // A game that is not launched yet, on a device that holds this login (see TestServer::addPlayer) or none. The game
+    // of a world on this machine starts the server when it finds it stopped, as the game program does.
+    Player& device(const std::optional<server::Login>& login = std::nullopt, bool world_on_this_machine = false);
     // A player without a game, who costs less and may send anything.
     Bot& botInLobby(const NewPlayer& player = {}, std::string_view lobby = Bot::kLobby);
 

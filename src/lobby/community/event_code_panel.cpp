@@ -96,6 +96,9 @@ void EventCodePanel::startTry() {
     const double hash = eventCodeHash(code_.text() == own_id ? kOwnIdAnswer : code_.text());
     const std::string_view link = link_touched_ ? link_.text() : msg::kLinkHint;
     if (!hub_.net.lobby_connection.send(msg::kEventEntry, msg::kClaimPlace, link, hash)) {
+        // As after a try that the server refused: only "Try again" is left.
+        submit_button_.stopTweens();
+        submit_button_.hide();
         return showFailure(kNotSent);
     }
     showChecking();

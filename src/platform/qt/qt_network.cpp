@@ -107,7 +107,7 @@ private:
 
 }  // namespace
 
-QtNetwork::QtNetwork(Clock& clock) : clock_(clock) {}
+QtNetwork::QtNetwork(Clock& clock, SocketPulse pulse) : clock_(clock), pulse_(pulse) {}
 
 QtNetwork::~QtNetwork() = default;
 
@@ -122,7 +122,7 @@ void QtNetwork::fetch(const WebRequest& request, const Owner& owner,
 }
 
 std::unique_ptr<Socket> QtNetwork::openSocket(const std::string& url, Socket::Events events) {
-    return openQtSocket(clock_, url, std::move(events));
+    return openQtSocket(clock_, url, std::move(events), pulse_);
 }
 
 }  // namespace quorvale::platform

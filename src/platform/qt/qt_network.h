@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/device/network.h"
+#include "platform/qt/qt_socket.h"
 
 class QNetworkAccessManager;
 
@@ -12,7 +13,7 @@ namespace quorvale::platform {
 // Certificates are verified. The system's proxy is used, but never for this machine's own addresses.
 class QtNetwork : public Network, private Owner {
 public:
-    explicit QtNetwork(Clock& clock);
+    explicit QtNetwork(Clock& clock, SocketPulse pulse = {});
     ~QtNetwork() override;
 
     void fetch(const WebRequest& request, const Owner& owner,
@@ -21,6 +22,7 @@ public:
 
 private:
     Clock& clock_;
+    const SocketPulse pulse_;
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 

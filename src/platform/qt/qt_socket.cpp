@@ -7,12 +7,11 @@ namespace quorvale::platform {
 namespace {
 
 constexpr quint64 kMostFrameBytes = 16 << 20;
-// In real time: the clock catches up in a rush after a stall, which would leave a ping no time to be answered.
-constexpr auto kPingPeriod = 20s;
 
 class QtSocket : public Socket, private Owner {
 public:
-    QtSocket(Clock& clock, const std::string& url, Events events) : clock_(clock), events_(std::move(events)) {
+    QtSocket(Clock& clock, const std::string& url, Events events, SocketPulse pulse)
+        : clock_(clock), events_(std::move(events)), most_silent_periods_(pulse.silent_periods) {
         socket_.setMaxAllowedIncomingFrameSize(kMostFrameBytes);
         socket_.setMaxAllowedIncomingMessageSize(kMostFrameBytes);
         QObject::connect(&socket_, &QWebSocket::connected, &pulse_, [this] {
@@ -27,8 +26,13 @@ public:
         QObject::connect(&socket_, &QWebSocket::disconnected, &pulse_, [this] { lose(); });
         QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &pulse_,
                          [this] { lose(); });
-        pulse_.callOnTimeout([this] { std::exchange(heard_, false) ? socket_.ping() : lose(); });
-        pulse_.start(kPingPeriod);
+        // A stall of this program's own fires a late timer once, so it counts as one period at most.
+        pulse_.callOnTimeout([this] {
+            silent_periods_ = std::exchange(heard_, false) ? 0 : silent_periods_ + 1;
+            if (silent_periods_ >= most_silent_periods_) return lose();
+            if (socket_.state() == QAbstractSocket::ConnectedState) socket_.ping();
+        });
+        pulse_.start(pulse.period);
         socket_.open(QUrl(QString::fromStdString(url)));
     }
 
@@ -53,6 +57,8 @@ private:
     Events events_;
     std::vector<std::string> waiting_;
     bool heard_ = false;
+    int silent_periods_ = 0;
+    const int most_silent_periods_;
     bool lost_ = false;
     QWebSocket socket_;
     // Also the receiver of the socket's signals: it goes first, so that the socket closes unheard.
@@ -61,8 +67,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Socket> openQtSocket(Clock& clock, const std::string& url, Socket::Events events) {
-    return std::make_unique<QtSocket>(clock, url, std::move(events));
+std::unique_ptr<Socket> openQtSocket(Clock& clock, const std::string& url, Socket::Events events, SocketPulse pulse) {
+    return std::make_unique<QtSocket>(clock, url, std::move(events), pulse);
 }
 
 }  // namespace quorvale::platform

@@ -111,10 +111,10 @@ void MarketRoom::onJoined(const Json& record, const platform::Connection& connec
     stage().input.key_pressed.connect(*this, [this](const platform::KeyEvent& event) { onKey(event); });
 }
 
-// A room that the server closed leaves the screen standing over the final one, with its way back: the server still
-// runs. A server out of reach has nothing to go back to, so the final screen is all that is left.
+// The screen stands over the final one, whatever ended the room, and its close button still leads back to the lobby:
+// start-up and sign-in find out whether the server is there, and on this machine bring it back.
 void MarketRoom::onLost(platform::Connection::Loss loss) {
-    if (loss == platform::Connection::Loss::kSocketLost) remove();
+    hub_.noteLoss(loss);
     hub_.showScreen(Screen::kCityLost);
 }
 

@@ -122,6 +122,7 @@ TEST(EventCodePanel, ShowsTheServersAnswerAndClaimsWithTheOwnId) {
     game.hub.net.lobby_connection = {};
     tryCode(game, "pear");
     EXPECT_TRUE(game.has("Error: Not connected.") && game.has("Try again"));
+    EXPECT_FALSE(game.has("Submit"));
     EXPECT_FALSE(game.hub.loadingOverlay().visible());
 }
 

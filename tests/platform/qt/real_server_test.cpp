@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QScopeGuard>
+#include <chrono>
 #include <csignal>
 
 #include "common/lobbies.h"
@@ -11,6 +13,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/social.h"
 #include "platform/json.h"
+#include "platform/qt/qt_network.h"
 #include "real_device.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
@@ -94,6 +97,54 @@ TEST_F(RealServer, KeepsAPlayerThroughAStopAndACrash) {
 
     server.emplace(world.path(), port);
     EXPECT_EQ(await<platform::Profile>([&](auto reply) { social.currentProfile(machine, reply); })->name, "Mira");
+}
+
+// Real time, in Qt's loop.
+void waitFor(std::chrono::milliseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    waitUntil([until] { return std::chrono::steady_clock::now() >= until; });
+}
+
+// The server is frozen, as SIGSTOP does, and keeps its sockets open. With a pulse made short for the test, a hold-up
+// of half its bound is waited out, and a server that stays silent is lost as one that ends is.
+TEST_F(RealServer, GivesUpOnAServerThatHangsButNotOnOneThatIsSlow) {
+    const platform::SocketPulse pulse{.period = 200ms, .silent_periods = 5};
+    platform::QtNetwork network(machine.clock, pulse);
+    platform::Backend watchful(machine.clock, network, server->url());
+    const auto login = await<platform::AccessToken>([&](auto reply) { social.logIn("Mira", machine, reply); });
+    ASSERT_TRUE(login) << login.error().text;
+    const Result<Client> client = await<Client>([&](auto reply) {
+        watchful.authenticate({"quorvale", "public", login->token}, machine, reply);
+    });
+    ASSERT_TRUE(client) << client.error().text;
+    const Result<Connection> room = join(*client, "dealer");
+    ASSERT_TRUE(room) << room.error().text;
+    std::optional<Connection::Loss> loss;
+    bool answered = false;
+    room->onLost(machine, [&](Connection::Loss how) { loss = how; });
+    room->onMessage(msg::kRefresh, machine, [&](const platform::Message&) { answered = true; });
+    const pid_t process = server->id();
+    const QScopeGuard thawed([process] { kill(process, SIGCONT); });
+
+    kill(process, SIGSTOP);
+    waitFor(pulse.period * pulse.silent_periods / 2);
+    kill(process, SIGCONT);
+    room->send(msg::kTutorialFinished);
+    waitUntil([&] { return answered || loss; });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(loss);
+
+    std::optional<Result<Connection>> pending;
+    kill(process, SIGSTOP);
+    const auto frozen = std::chrono::steady_clock::now();
+    client->createJoinRoom({"quorvale", std::string(roomTypeWord(RoomType::kLobby))}, machine,
+                           [&](const Result<Connection>& joined) { pending = joined; });
+    waitUntil([&] { return loss && pending; });
+    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 10s);
+    EXPECT_EQ(loss, Connection::Loss::kSocketLost);
+    ASSERT_FALSE(*pending);
+    EXPECT_EQ(pending->error().kind, platform::Error::Kind::kUnreachable);
+    EXPECT_FALSE(room->connected());
 }
 
 }  // namespace

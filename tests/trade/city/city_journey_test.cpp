@@ -175,7 +175,8 @@ TEST_P(CityServerLost, LeavesNeitherPlayerWaitingForTheTrade) {
         EXPECT_THAT(player->all<Window>(), IsEmpty());
         EXPECT_THAT(player->all<TradingOverlay>(), IsEmpty());
         EXPECT_THAT(player->all<Spinner>(), IsEmpty());
-        EXPECT_THAT(player->all<MarketRoom>(), IsEmpty());
+        // The city's own screen stays, with its way back.
+        EXPECT_THAT(player->all<MarketRoom>(), testing::SizeIs(1));
         EXPECT_EQ(player->hub.screen(), Screen::kLostConnection);
     }
 }
@@ -183,20 +184,29 @@ TEST_P(CityServerLost, LeavesNeitherPlayerWaitingForTheTrade) {
 INSTANTIATE_TEST_SUITE_P(AtEachStep, CityServerLost,
                          testing::Values(CityStep::kOffered, CityStep::kJoined, CityStep::kAdded, CityStep::kLocked));
 
-// A stopped server leaves nothing to go back to; one that closes only the city's room, as it does to a banned player,
-// still runs, and the city's way back leads to the lobby.
-TEST(CityLost, EndsOnTheFinalScreenUnlessTheServerStillRuns) {
-    for (const bool server_stops : {true, false}) {
-        SCOPED_TRACE(server_stops ? "the server stops" : "the server closes the city's room");
+// However the city's room ends, its screen stays over the final one, and its way back runs start-up and sign-in. They
+// lead to the lobby when the server runs: one that only closed the room, one that is back after a crash, or one on
+// this machine that the way back starts again. A server elsewhere that is still gone leaves the login screen's retry.
+TEST(CityLost, KeepsTheCityScreenAndItsWayBackForEveryLoss) {
+    enum class Loss { kRoomClosed, kServerBack, kServerGoneHere, kServerGoneElsewhere };
+    for (const Loss loss : {Loss::kRoomClosed, Loss::kServerBack, Loss::kServerGoneHere, Loss::kServerGoneElsewhere}) {
+        SCOPED_TRACE(static_cast<int>(loss));
         World world;
-        Player& ann = world.playerInLobby({.name = "Ann"});
+        Player& ann = world.device(world.server.addPlayer({.name = "Ann"}), loss == Loss::kServerGoneHere);
+        ann.enterLobby();
         ann.openMarketCity();
         ann.tap("Dial");
-        if (server_stops) {
-            world.restart();
-        } else {
-            world.realm().expel(ann.id());
-            ann.advance({});
+        switch (loss) {
+            case Loss::kRoomClosed:
+                world.realm().expel(ann.id());
+                ann.advance({});
+                break;
+            case Loss::kServerBack: world.restart(); break;
+            case Loss::kServerGoneHere:
+            case Loss::kServerGoneElsewhere:
+                world.server.stop();
+                world.advance({});
+                break;
         }
 
         std::vector<std::string> alerts;
@@ -207,16 +217,19 @@ TEST(CityLost, EndsOnTheFinalScreenUnlessTheServerStillRuns) {
         EXPECT_THAT(alerts, testing::UnorderedElementsAre("Disconnected!", "Lost Connection!"));
         EXPECT_EQ(ann.hub.screen(), Screen::kLostConnection);
         EXPECT_THAT(ann.all<DialPad>(), IsEmpty());
-        EXPECT_EQ(ann.all<MarketRoom>().empty(), server_stops);
-        if (server_stops) {
-            EXPECT_TRUE(ann.has("Connection lost"));
-            EXPECT_FALSE(ann.has("Leave"));
-            continue;
-        }
+        EXPECT_THAT(ann.all<MarketRoom>(), testing::SizeIs(1));
         ann.tap("Leave");
         ann.settle();
+        EXPECT_THAT(ann.all<MarketRoom>(), IsEmpty());
         EXPECT_EQ(ann.hub.screen(), Screen::kMain);
-        EXPECT_FALSE(ann.has("Connection lost"));
+        EXPECT_FALSE(ann.has("Connection lost") || ann.has("Server stopped"));
+        if (loss == Loss::kServerGoneElsewhere) {
+            EXPECT_EQ(ann.dismissAlert(), "The server can't be reached. Try again later.");
+            EXPECT_TRUE(ann.has("Try again"));
+            world.server.start();
+            ann.tap("Try again");
+            ann.settle();
+        }
         EXPECT_TRUE(ann.hub.net.lobby_connection.connected());
     }
 }
