@@ -40,6 +40,11 @@ public:
         std::erase_if(allowances_, [&](const auto& entry) { return entry.second.leftAt(now) >= rate_.burst; });
         return allowances_.try_emplace(key, rate_).first->second.take(now);
     }
+    // Whether take would succeed just now.
+    bool has(platform::Duration now, const std::string& key) const {
+        const auto allowance = allowances_.find(key);
+        return allowance == allowances_.end() ? rate_.burst >= 1 : allowance->second.leftAt(now) >= 1;
+    }
 
 private:
     Rate rate_;

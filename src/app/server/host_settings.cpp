@@ -18,6 +18,8 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
                                            {"voice_developer_key", &gateway.voice_developer_key},
                                            {"new_accounts_at_once", &gateway.limits.new_accounts.burst},
                                            {"new_accounts_per_second", &gateway.limits.new_accounts.per_second},
+                                           {"new_accounts_48_at_once", &gateway.limits.new_accounts_48.burst},
+                                           {"new_accounts_48_per_second", &gateway.limits.new_accounts_48.per_second},
                                        });
     if (!applied) return applied.error();
     while (gateway.public_url.ends_with('/')) gateway.public_url.pop_back();
