@@ -11,6 +11,8 @@ namespace quorvale::server {
 // - nothing that it sells, auctions from its minimum, makes or opens gives more worth than it takes, with each money
 //   at the worth that "values" gives it, and a box by its odds;
 // - each of its handouts gives items worth no more than "values" allows;
+// - all that a new account is handed is worth no more than honest play earns, at the rate that "values" gives, in the
+//   time for which the welcome keeps it from being passed on;
 // - its configuration shows no other values than the catalogue's.
 // One line for each contradiction, so none for a world that agrees with itself.
 std::vector<std::string> priceContradictions(const platform::Json& world);
