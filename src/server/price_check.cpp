@@ -153,8 +153,8 @@ private:
         const std::int64_t earned = std::max<std::int64_t>(minutes, 0) * *an_hour / 60;
         if (worth > static_cast<double>(earned)) {
             lines_.push_back(concat("a new account's welcome is worth ", std::llround(std::ceil(worth)),
-                                    ", more than the ", earned, " that its ", minutes,
-                                    " minutes before it may pass it on earn at values.play_an_hour"));
+                                    ", more than the ", earned, " that ", minutes,
+                                    " minutes of play earn at values.play_an_hour, after which it may be passed on"));
         }
     }
 

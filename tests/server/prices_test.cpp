@@ -87,8 +87,8 @@ TEST(WorldPrices, TheWelcomeIsWorthNoMoreThanItsTimeOfPlay) {
     const std::string values =
         R"("values": {"money": {"green_cash": 2}, "handout_items_at_most": 1000, "play_an_hour": 60})";
     const auto above = [](std::int64_t worth, std::int64_t earned, std::int64_t minutes) {
-        return concat("a new account's welcome is worth ", worth, ", more than the ", earned, " that its ", minutes,
-                      " minutes before it may pass it on earn at values.play_an_hour");
+        return concat("a new account's welcome is worth ", worth, ", more than the ", earned, " that ", minutes,
+                      " minutes of play earn at values.play_an_hour, after which it may be passed on");
     };
     const std::int64_t cap = valueOf("cap");
     const std::pair<std::string, std::vector<std::string>> cases[] = {
