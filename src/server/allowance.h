@@ -31,13 +31,18 @@ private:
     platform::Duration taken_at_{};
 };
 
-// An Allowance for each key, such as an address or a player. A key is forgotten once its bucket is full again.
+// An Allowance for each key, such as an address or a player. A key is forgotten once its bucket is full again: those
+// are looked for only when the keys have doubled since the last look, so that a take costs the same however many keys
+// a slow rate keeps.
 class Allowances {
 public:
     explicit Allowances(Rate rate) : rate_(rate) {}
 
     bool take(platform::Duration now, const std::string& key) {
-        std::erase_if(allowances_, [&](const auto& entry) { return entry.second.leftAt(now) >= rate_.burst; });
+        if (allowances_.size() >= look_at_) {
+            std::erase_if(allowances_, [&](const auto& entry) { return entry.second.leftAt(now) >= rate_.burst; });
+            look_at_ = std::max(kFewest, 2 * allowances_.size());
+        }
         return allowances_.try_emplace(key, rate_).first->second.take(now);
     }
     // Whether take would succeed just now.
@@ -47,8 +52,11 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFewest = 64;
+
     Rate rate_;
     std::map<std::string, Allowance> allowances_;
+    std::size_t look_at_ = kFewest;
 };
 
 }  // namespace quorvale::server
