@@ -8,6 +8,7 @@ inline constexpr char kNameTaken[] = "That name is taken.";
 inline constexpr char kBanned[] = "You are banned.";
 inline constexpr char kSkinOfAnotherRole[] = "That skin belongs to another role.";
 inline constexpr char kBlackListed[] = "Black Listed!";
+inline constexpr char kCantBeTraded[] = "Those items can't be traded.";
 inline constexpr char kNotForSale[] = "That is not for sale.";
 inline constexpr char kAuctionEnded[] = "This auction has ended.";
 inline constexpr char kWrongCode[] = "Wrong Code.";

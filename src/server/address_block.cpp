@@ -8,8 +8,10 @@
 #include "platform/string_tools.h"
 
 namespace quorvale::server {
+namespace {
 
-std::string addressBlockOf(std::string_view address) {
+// The IPv6 address with all but its first `prefix_bytes` cleared, followed by its length in bits.
+std::string blockOf(std::string_view address, std::size_t prefix_bytes) {
     const std::string text(address);
     in6_addr bytes{};
     if (inet_pton(AF_INET6, text.c_str(), &bytes) != 1) return text;
@@ -17,9 +19,19 @@ std::string addressBlockOf(std::string_view address) {
     if (IN6_IS_ADDR_V4MAPPED(&bytes)) {
         return inet_ntop(AF_INET, &bytes.s6_addr[12], shown.data(), shown.size()) ? shown.data() : text;
     }
-    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
+    std::fill(std::begin(bytes.s6_addr) + static_cast<std::ptrdiff_t>(prefix_bytes), std::end(bytes.s6_addr), 0);
     if (!inet_ntop(AF_INET6, &bytes, shown.data(), shown.size())) return text;
-    return platform::concat(shown.data(), "/64");
+    return platform::concat(shown.data(), '/', prefix_bytes * 8);
+}
+
+}  // namespace
+
+std::string addressBlockOf(std::string_view address) {
+    return blockOf(address, 8);
+}
+
+std::string siteBlockOf(std::string_view address) {
+    return blockOf(address, 6);
 }
 
 }  // namespace quorvale::server

@@ -10,4 +10,8 @@ namespace quorvale::server {
 // mapped into IPv6. Text that is no address stands for itself.
 std::string addressBlockOf(std::string_view address);
 
+// The same for the addresses that one site may hold: the /48 of an IPv6 address, which holds 65,536 blocks of
+// addressBlockOf. Any other address counts as addressBlockOf counts it.
+std::string siteBlockOf(std::string_view address);
+
 }  // namespace quorvale::server

@@ -45,6 +45,8 @@ public:
         const auto found = allowances_.find(key);
         return found == allowances_.end() ? rate_.burst : found->second.leftAt(now);
     }
+    // Whether take would succeed just now.
+    bool has(platform::Duration now, const std::string& key) const { return leftAt(now, key) >= 1; }
 
 private:
     static constexpr int kLookedAtPerCall = 2;

@@ -40,6 +40,7 @@
 #include "server/lobby/player_cards.h"
 #include "server/lobby/ranks.h"
 #include "server/lobby/renaming.h"
+#include "server/welcome.h"
 
 // Events, polls, achievements and invitations.
 #include "server/lobby/achievement_reports.h"
@@ -109,6 +110,7 @@ void installRules(Realm& realm) {
     realm.install<Guilds>();
     realm.install<GuildInvitations>();
     realm.install<PlayTime>();
+    realm.install<Welcome>();
     realm.install<Leaderboards>();
     realm.install<Ranks>();
     realm.install<Renaming>();

@@ -1,5 +1,6 @@
 #include "server/price_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/box_kinds.h"
@@ -8,6 +9,7 @@
 #include "platform/json.h"
 #include "server/bundle.h"
 #include "server/prizes.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -42,6 +44,7 @@ public:
         judgeHouseAuctions();
         judgeMaking();
         judgeHandouts();
+        judgeWelcome();
         judgeLottery();
         return std::move(lines_);
     }
@@ -131,6 +134,34 @@ private:
         handout("the sign-in notice's present", Bundle::parse(field(world_, "sign_in_notice")));
         for (const std::string& code : platform::textsField(field(world_, "invitations"), "weekly_items")) {
             handout(concat("the invitations' weekly item ", code), itemOf(code));
+        }
+    }
+
+    // Everything that one new account may be handed, money too, and the better of the day's gifts on average, against
+    // what an honest player earns in the time for which the welcome keeps it from being passed on.
+    void judgeWelcome() {
+        const std::optional<std::int64_t> an_hour = integerField(field(world_, "values"), "play_an_hour");
+        if (!an_hour) return;
+        double worth = static_cast<double>(Bundle::parse(field(world_, "starter_kit")).worth(money_worth_));
+        for (const auto& reward : field(world_, "reward_codes").items()) {
+            worth += static_cast<double>(Bundle::parse(reward.value()).worth(money_worth_));
+        }
+        for (const auto& gift : field(world_, "gift_codes").items()) {
+            worth += static_cast<double>(itemOf(textField(gift.value(), "item").value_or("")).worth(money_worth_));
+        }
+        worth += static_cast<double>(Bundle::parse(field(world_, "sign_in_notice")).worth(money_worth_));
+        double day = 0;
+        for (const auto& gift : field(field(world_, "gifts"), "daily").items()) {
+            day = std::max(day, averageWorth(gift.value(), pools_, money_worth_));
+        }
+        worth += day;
+        const std::int64_t minutes =
+            integerField(field(world_, "welcome"), "passed_on_after_minutes_played").value_or(Welcome::kDefaultMinutes);
+        const std::int64_t earned = std::max<std::int64_t>(minutes, 0) * *an_hour / 60;
+        if (worth > static_cast<double>(earned)) {
+            lines_.push_back(concat("a new account's welcome is worth ", std::llround(std::ceil(worth)),
+                                    ", more than the ", earned, " that ", minutes,
+                                    " minutes of play earn at values.play_an_hour, after which it may be passed on"));
         }
     }
 

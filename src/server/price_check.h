@@ -13,6 +13,8 @@ namespace quorvale::server {
 //   about what the category promises and none that the world sells in a limited number (see PrizePools);
 // - each of the lottery's prizes can be paid, from what a week's tickets brought in;
 // - each of its handouts gives items worth no more than "values" allows;
+// - all that a new account is handed is worth no more than honest play earns, at the rate that "values" gives, in the
+//   time for which the welcome keeps it from being passed on;
 // - its configuration shows no other values than the catalogue's.
 // One line for each contradiction, so none for a world that agrees with itself.
 std::vector<std::string> priceContradictions(const platform::Json& world);

@@ -4,6 +4,7 @@
 #include "common/refusals.h"
 #include "platform/json.h"
 #include "platform/string_tools.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -54,6 +55,8 @@ void writeLog(Realm& realm, const TradeSide& seller, const TradeSide& buyer) {
 
 std::optional<std::string> whyNotGiven(const Realm& realm, const TradeSide& side) {
     const Account vault = Account::of(side.player);
+    const bool gives = !side.items.empty() || side.coins > 0 || side.green_cash > 0;
+    if (gives && realm.rule<Welcome>().holds(side.player)) return refusal::kCantBeTraded;
     for (const auto& [code, count] : side.items) {
         if (isBlackListed(code)) return refusal::kBlackListed;
         if (count < 1) return "The amount must be at least 1.";

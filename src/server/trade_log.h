@@ -20,7 +20,8 @@ struct TradeSide {
     std::int64_t green_cash = 0;
 };
 
-// Why the player couldn't give that just now, fit to show to them; nothing if they could.
+// Why the player couldn't give that just now, fit to show to them; nothing if they could. An account that the welcome
+// still holds gives nothing.
 std::optional<std::string> whyNotGiven(const Realm& realm, const TradeSide& side);
 
 // Only inside Realm::transact. Swaps what the two give, and logs the trade for both. Throws Refusal if they are one

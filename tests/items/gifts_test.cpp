@@ -89,7 +89,7 @@ TEST(Gifts, TheDailyGiftAndAScratchCardPay) {
     ann.settle();
     EXPECT_THAT(ann.all<GiftBox>(), SizeIs(1));
     ann.tap("Green cash");
-    EXPECT_GE(ann.greenCash(), 100);
+    EXPECT_GT(ann.greenCash(), 0);
     EXPECT_THAT(ann.dismissAlert(), HasSubstr("You got " + std::to_string(ann.greenCash()) + " green cash"));
 
     world.realm().rule<server::ScratchCards>().offer(ann.id());

@@ -94,6 +94,32 @@ TEST(WorldPrices, EachWayOfMakingValueIsALine) {
     }
 }
 
+// All that one new account is handed, against what play brings in the time that it must play before passing it on.
+TEST(WorldPrices, TheWelcomeIsWorthNoMoreThanItsTimeOfPlay) {
+    const std::string values =
+        R"("values": {"money": {"green_cash": 2}, "handout_items_at_most": 1000, "play_an_hour": 60})";
+    const auto above = [](std::int64_t worth, std::int64_t earned, std::int64_t minutes) {
+        return concat("a new account's welcome is worth ", worth, ", more than the ", earned, " that ", minutes,
+                      " minutes of play earn at values.play_an_hour, after which it may be passed on");
+    };
+    const std::int64_t cap = valueOf("cap");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"starter_kit": {"coins": 100000}})", {}},
+        {concat("{", values, R"(, "starter_kit": {"coins": 60, "green_cash": 30}})"), {}},
+        {concat("{", values, R"(, "starter_kit": {"coins": 61, "green_cash": 30}})"), {above(121, 120, 120)}},
+        {concat("{", values, R"(, "welcome": {"passed_on_after_minutes_played": 0}, "sign_in_notice": {"coins": 1}})"),
+         {above(1, 0, 0)}},
+        // Each code, the notice, and the better of the day's gifts by its odds.
+        {concat("{", values, R"(, "reward_codes": {"a": {"coins": 50}, "b": {"coins": 20}},)",
+                R"("gift_codes": {"c": {"item": "cap"}}, "sign_in_notice": {"coins": 21},)",
+                R"("gifts": {"daily": {"d": {"coins": 10}, "e": {"one_of": [{"green_cash": 20}, {"coins": 0}]}}}})"),
+         {above(111 + cap, 120, 120)}},
+    };
+    for (const auto& [world, lines] : cases) {
+        EXPECT_THAT(server::priceContradictions(Json::parse(world)), ElementsAreArray(lines)) << world;
+    }
+}
+
 // Green cash buys claws; claws convert into tier claws in the storage; the lottery takes items at their value.
 TEST(WorldPrices, NoRoadToTheLotteryBringsMoreThanItCost) {
     struct Road {

@@ -54,7 +54,7 @@ TEST(RewardCodes, PayEachPlayerOnceAndReportAFailedCommit) {
     EXPECT_THAT(redeem(ann, "guess"), ElementsAre("Alert"));
     EXPECT_THAT(redeem(bob, "welcome"), ElementsAre("congratz", "refresh"));
     EXPECT_EQ(ann.count("partyhat"), 1);
-    EXPECT_EQ(ann.record().coins, 250);
+    EXPECT_EQ(ann.record().coins, 100);
 }
 
 TEST(IdentityCheck, PutsOutAGameThatClaimsAnotherId) {

@@ -74,7 +74,7 @@ TEST_F(Web, RefusesUnfitNamesAndTooManyAccountsFromOneAddress) {
     for (int i = 1; i < server::Limits().new_accounts.burst; ++i) ASSERT_TRUE(logIn(platform::concat("Bot ", i)));
     EXPECT_THAT(logIn("Late").error().text, HasSubstr("Too many"));
     EXPECT_EQ(server.gateway().handleHttp({"POST", "/login", R"({"name":"Far"})", "192.0.2.1"}).status, 200);
-    server.clock().advance(61s);
+    server.clock().advance(platform::fromSeconds(1 / server::Limits().new_accounts.per_second));
     EXPECT_TRUE(logIn("Late"));
 }
 
@@ -89,6 +89,8 @@ TEST(AddressBlock, IsAnIPv6AddressesSlash64AndAnyOtherAddressWhole) {
         {"not an address", "not an address"},
     };
     for (const auto& [address, block] : cases) EXPECT_EQ(server::addressBlockOf(address), block) << address;
+    EXPECT_EQ(server::siteBlockOf("2001:db8:0:7:a:b:c:d"), "2001:db8::/48");
+    EXPECT_EQ(server::siteBlockOf("::ffff:192.0.2.1"), "192.0.2.1");
 }
 
 // One host with a /64 of its own, and one with both an IPv4 address and that address mapped into IPv6.
@@ -106,6 +108,25 @@ TEST_F(Web, NewPlayersAreCountedByTheBlockOfTheirAddress) {
     EXPECT_EQ(sign_up("::ffff:192.0.2.9"), 200);
     EXPECT_EQ(sign_up("192.0.2.9"), 429);
     EXPECT_EQ(sign_up("192.0.2.10"), 200);
+}
+
+// One /48 holds 65,536 /64s. A sign-up that its /64 refuses takes nothing from the /48.
+TEST_F(Web, NewPlayersAreCountedByTheirSiteToo) {
+    int made = 0;
+    const auto sign_up = [&](const std::string& from) {
+        const std::string body = platform::concat(R"({"name":"Farm )", ++made, R"("})");
+        return server.gateway().handleHttp({"POST", "/login", body, from}).status;
+    };
+    const server::Limits limits;
+    const int per_block = static_cast<int>(limits.new_accounts.burst);
+    const int per_site = static_cast<int>(limits.new_accounts_48.burst);
+    for (int i = 0; i < per_block; ++i) ASSERT_EQ(sign_up("2001:db8:5:1::1"), 200);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sign_up("2001:db8:5:1::2"), 429);
+    for (int i = per_block; i < per_site; ++i) ASSERT_EQ(sign_up(platform::concat("2001:db8:5:", i + 2, "::1")), 200);
+    EXPECT_EQ(sign_up("2001:db8:5:ffff::1"), 429);
+    EXPECT_EQ(sign_up("2001:db8:6:1::1"), 200);
+    server.clock().advance(platform::fromSeconds(1 / limits.new_accounts_48.per_second));
+    EXPECT_EQ(sign_up("2001:db8:5:ffff::1"), 200);
 }
 
 TEST_F(Web, EveryPlayerHasOneOfADozenPortraits) {

@@ -26,7 +26,7 @@ server::Settings testSettings() {
     constexpr server::Rate kUnbounded{1e12, 1e12};
     server::Settings settings{.public_url = kTestServerUrl};
     server::Limits& limits = settings.limits;
-    limits.packets = limits.bytes = limits.new_accounts = limits.short_links = kUnbounded;
+    limits.packets = limits.bytes = limits.new_accounts = limits.new_accounts_48 = limits.short_links = kUnbounded;
     limits.records_by_player = limits.records_by_address = kUnbounded;
     return settings;
 }

@@ -26,6 +26,8 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
                                            {"records_by_address_at_once", &limits.records_by_address.burst},
                                            {"records_by_address_per_second", &limits.records_by_address.per_second},
                                            {"unsent_bytes_in_all", &limits.queued_bytes_in_all},
+                                           {"new_accounts_48_at_once", &gateway.limits.new_accounts_48.burst},
+                                           {"new_accounts_48_per_second", &gateway.limits.new_accounts_48.per_second},
                                        });
     if (!applied) return applied.error();
     while (gateway.public_url.ends_with('/')) gateway.public_url.pop_back();

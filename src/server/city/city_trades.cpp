@@ -8,6 +8,7 @@
 #include "common/city_trade.h"
 #include "common/messages/city.h"
 #include "common/messages/city_trade.h"
+#include "common/refusals.h"
 #include "platform/string_tools.h"
 #include "server/city/city.h"
 #include "server/trade_log.h"
@@ -91,9 +92,9 @@ CityTrades::CityTrades(Realm& realm) : realm_(realm) {
 
 std::optional<std::string> CityTrades::whyNotOffered(const Member& member,
                                                      const std::optional<ItemCounts>& items) const {
-    if (!items) return "Those items can't be traded.";
+    if (!items) return refusal::kCantBeTraded;
     for (const auto& [code, count] : *items) {
-        if (isNonlisted(code)) return "Those items can't be traded.";
+        if (isNonlisted(code)) return refusal::kCantBeTraded;
     }
     return whyNotGiven(realm_, {member.player(), *items});
 }

@@ -9,6 +9,7 @@
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/calendar.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -64,6 +65,7 @@ void Auctions::create(Member& member, const ItemCode& item, const std::string& m
         std::vector<Auction> running = all();
         std::erase_if(running, std::mem_fn(&Auction::ended));
         if (isBlackListed(item)) throw Refusal{refusal::kBlackListed};
+        if (realm_.rule<Welcome>().holds(player)) throw Refusal{refusal::kCantBeTraded};
         if (least < 1 || least > INT32_MAX) throw Refusal{"Name a minimum bet."};
         if (length < 1 || length > kLongestAuctionMinutes) {
             throw Refusal{concat("An auction lasts from 1 to ", kLongestAuctionMinutes, " minutes.")};
@@ -87,6 +89,7 @@ void Auctions::bid(Member& member, const std::string& id, const std::string& amo
     const bool placed = tryFor(member, [&] {
         auction = load(id);
         if (realm_.clock.unixTime() >= auction.ends_at) throw Refusal{refusal::kAuctionEnded};
+        if (realm_.rule<Welcome>().holds(member.player())) throw Refusal{refusal::kNoTriesLeft};
         auction.bid(realm_.ledger, *realm_.players.find(member.player()), platform::parseAmount(amount).value_or(0));
         save(auction);
     });

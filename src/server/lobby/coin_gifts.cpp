@@ -2,7 +2,10 @@
 
 #include "common/messages/auctions.h"
 #include "common/messages/lobby.h"
+#include "common/refusals.h"
 #include "platform/json.h"
+#include "server/calendar.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -11,6 +14,11 @@ using platform::concat;
 
 // By giver and receiver.
 constexpr std::string_view kGiftsTable = "coin_gifts";
+// By giver: the day of their last gift, and what they have given on it.
+constexpr std::string_view kGivenTodayTable = "coin_gifts_today";
+
+// In all, from one player in one day (UTC).
+constexpr std::int64_t kMostADay = kLargestCoinGift;
 
 }  // namespace
 
@@ -25,12 +33,20 @@ std::size_t CoinGifts::receiverCount(const PlayerId& giver) const {
 void CoinGifts::give(Member& member, const std::string& currency, const PlayerId& receiver, std::int32_t amount) {
     const PlayerId& giver = member.player();
     const std::optional<PlayerRecord> record = realm_.players.find(receiver);
+    const std::int64_t today = realm_.clock.unixTime() / kDay;
     const auto given = realm_.transact([&] {
         if (currency != msg::kGiftCurrency) throw Refusal{"Only coins can be given."};
         if (amount < 1 || amount > kLargestCoinGift)
             throw Refusal{concat("Give between 1 and ", kLargestCoinGift, " coins.")};
         if (!record) throw Refusal{"There is no player with that ID."};
         if (record->id == giver) throw Refusal{"You can't give coins to yourself."};
+        const platform::Json last = realm_.store.get(kGivenTodayTable, giver).value_or(platform::Json());
+        const std::int64_t given_today =
+            platform::integerField(last, "day") == today ? platform::integerField(last, "coins").value_or(0) : 0;
+        if (realm_.rule<Welcome>().holds(giver) || given_today + amount > kMostADay) {
+            throw Refusal{refusal::kNoTriesLeft};
+        }
+        realm_.store.put(kGivenTodayTable, giver, {{"day", today}, {"coins", given_today + amount}});
         realm_.ledger.move(Account::of(giver), Account::of(record->id), Currency::kCoins, amount);
         realm_.store.put(kGiftsTable, concat(giver, ':', record->id), {{"time", realm_.clock.unixTime()}});
     });

@@ -6,7 +6,7 @@
 
 namespace quorvale::server {
 
-// One player gives another coins.
+// One player gives another coins, up to a limit a day, once the welcome no longer holds them.
 class CoinGifts : public platform::Owner {
 public:
     explicit CoinGifts(Realm& realm);

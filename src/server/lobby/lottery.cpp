@@ -8,6 +8,7 @@
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/calendar.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -62,6 +63,7 @@ void Lottery::add(Member& member, const ItemCode& item, std::int32_t amount) {
         if (!week || week->drawn())
             throw Refusal{"This week's lottery has been drawn. The next one opens within a day."};
         if (isBlackListed(item)) throw Refusal{refusal::kBlackListed};
+        if (realm_.rule<Welcome>().holds(member.player())) throw Refusal{refusal::kCantBeTraded};
         realm_.ledger.move(Account::of(member.player()), pot(), item, amount);
 
         // Tickets go by what the whole entry is worth, rounded down.

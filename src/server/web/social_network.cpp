@@ -3,8 +3,8 @@
 #include "platform/backend/web_paths.h"
 #include "platform/json.h"
 #include "server/address_block.h"
-#include "server/bundle.h"
 #include "server/web/pages.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -19,7 +19,10 @@ HttpResponse jsonResponse(const platform::Json& content) {
 
 }  // namespace
 
-SocialNetwork::SocialNetwork(Realm& realm) : realm_(realm), new_accounts_(realm.settings.limits.new_accounts) {
+SocialNetwork::SocialNetwork(Realm& realm)
+    : realm_(realm),
+      new_accounts_(realm.settings.limits.new_accounts),
+      new_accounts_48_(realm.settings.limits.new_accounts_48) {
     realm.site.post(web_path::kLogIn, [this](const HttpRequest& request, auto) { return logIn(request); });
     realm.site.get(web_path::kProfile, [this](const HttpRequest& request, auto) { return profile(request); });
     realm.site.get("/*/picture", [this](const HttpRequest&, std::string_view id) { return portrait(PlayerId(id)); });
@@ -32,12 +35,14 @@ HttpResponse SocialNetwork::logIn(const HttpRequest& request) {
     const auto made = realm_.transact([&] {
         login = realm_.accounts.create(platform::textField(form, "name").value_or(""));
         // Only now, so that looking for a free name costs nothing.
-        if (!new_accounts_.take(realm_.clock.now(), addressBlockOf(request.address))) {
+        const platform::Duration now = realm_.clock.now();
+        const std::string block = addressBlockOf(request.address);
+        const std::string site = siteBlockOf(request.address);
+        if (!new_accounts_.has(now, block) || !new_accounts_48_.take(now, site) || !new_accounts_.take(now, block)) {
             refusal_status = HttpStatus::kTooManyRequests;
             throw Refusal{"Too many new players from your address. Please try again later."};
         }
-        Bundle::parse(realm_.data("starter_kit"))
-            .move(realm_.ledger, Account::mint("starter kit"), Account::of(login.id));
+        realm_.rule<Welcome>().give(login.id);
     });
     if (!made) return HttpResponse::failure(made.error(), refusal_status);
     return jsonResponse({{"id", login.id}, {"access_token", login.token}});

@@ -16,7 +16,8 @@ private:
     HttpResponse portrait(const PlayerId& player) const;
 
     Realm& realm_;
-    Allowances new_accounts_;  // By addressBlockOf.
+    Allowances new_accounts_;     // By addressBlockOf.
+    Allowances new_accounts_48_;  // By siteBlockOf.
 };
 
 // The answer to a request whose token stands for no player.

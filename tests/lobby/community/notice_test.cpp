@@ -26,8 +26,8 @@ TEST(SignInNotice, GreetsUntilItsRewardIsTaken) {
     second.tap("Inbox");
     second.tap("Free!");
     second.settle();
-    EXPECT_EQ(second.dismissAlert(), "You got 500 coins and a Random Chest!");
-    EXPECT_EQ(second.hub.records.player_record.coins, 500);
+    EXPECT_EQ(second.dismissAlert(), "You got 100 coins!");
+    EXPECT_EQ(second.hub.records.player_record.coins, 100);
     EXPECT_FALSE(sign_in().has("Inbox"));
 }
 
@@ -41,7 +41,7 @@ TEST(SignInNotice, PaysOnceAndOnlyInItsOwnRoom) {
         ann.checkSignIn();
         ann.send(RoomType::kTask, "notify");
     }
-    EXPECT_EQ(ann.record().coins, 500);
+    EXPECT_EQ(ann.record().coins, 100);
 }
 
 }  // namespace
