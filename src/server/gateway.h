@@ -30,7 +30,7 @@ public:
     // as it was.
     static platform::Result<std::unique_ptr<Gateway>> open(platform::Clock& clock, std::string_view database,
                                                            std::uint64_t seed, Settings settings = {});
-    // Gives a player a role. A server may be running on the same file; no rule runs here.
+    // Gives a player a role. A server may be running on the same file, by the same path; no rule runs here.
     static platform::Result<> grant(std::string_view database, const PlayerId& player, Role role);
 
     // Calls no peer.

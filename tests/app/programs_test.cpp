@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -203,10 +204,49 @@ TEST(ServerProgram, RefusesAnotherPathToTheFileOfAWorldThatRuns) {
                        {"--data", link, "--port", "0"},
                        1,
                        "another server is running the world in " + (link / "world.sqlite").string() +
-                           ", through another path to that file"});
+                           ", through another path to that file: " + std::filesystem::canonical(world).string() +
+                           "\n"});
     }
     EXPECT_EQ(running.stop(SIGTERM).exit_code, 0);
     ServerProcess through_the_link(hard);
+}
+
+std::string signUp(std::uint16_t port, std::string_view name) {
+    const std::string answer = RawSocket(port).http("POST", "/login", "{\"name\":\"" + std::string(name) + "\"}");
+    const std::size_t id = answer.find("\"id\":\"");
+    return id == answer.npos ? "" : answer.substr(id + 6, answer.find('"', id + 6) - id - 6);
+}
+
+// SQLite keeps the journal beside the path that the file was opened by: a second path would be a blind writer.
+TEST(ServerProgram, GrantsAndServesAWorldThroughOnePathToItsFile) {
+    const TemporaryFolder folder;
+    const TemporaryFolder other;
+    std::optional<ServerProcess> running(std::in_place, folder.path());
+    const std::filesystem::path world = std::filesystem::canonical(folder.path() / "world.sqlite");
+    const std::filesystem::path hard = other.path() / "hard";
+    const std::filesystem::path symbolic = other.path() / "symbolic";
+    for (const auto& link : {hard, symbolic}) std::filesystem::create_directory(link);
+    std::filesystem::create_hard_link(world, hard / "world.sqlite");
+    std::filesystem::create_symlink(world, symbolic / "world.sqlite");
+    const std::string ann = signUp(running->port(), "Ann");
+    ASSERT_FALSE(ann.empty());
+
+    expectOneLine({kServer, {"--data", hard, "grant", ann, "vip"}, 1, "it is open through " + world.string()});
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(hard), {}), testing::SizeIs(1));
+    expectOneLine({kServer, {"--data", symbolic, "grant", ann, "vip"}, 0, "now has the role vip"});
+    const std::string bob = signUp(running->port(), "Bob");
+    EXPECT_EQ(running->stop(SIGTERM).exit_code, 0);
+
+    // After the grants, a server through the link finds every player, and keeps the other path out meanwhile.
+    running.emplace(hard);
+    for (const std::string& player : {ann, bob}) {
+        expectOneLine({kServer, {"--data", hard, "grant", player, "helper"}, 0, "now has the role helper"});
+    }
+    expectOneLine({kServer,
+                   {"--data", folder.path(), "grant", bob, "vip"},
+                   1,
+                   "it is open through " + (std::filesystem::canonical(hard) / "world.sqlite").string()});
+    EXPECT_EQ(running->stop(SIGTERM).exit_code, 0);
 }
 
 TEST(ServerProgram, LeavesADamagedWorldAsItIs) {
