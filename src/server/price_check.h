@@ -10,7 +10,7 @@ namespace quorvale::server {
 // Holds a world, as assets/world.json describes one, against the catalogue's values, which are coins:
 // - nothing that it sells, auctions from its minimum, makes or opens gives more worth than it takes, with each money
 //   at the worth that "values" gives it, and a box by its odds;
-// - each of its handouts gives items worth no more than "values" allows;
+// - each of its handouts gives items worth no more than "values" allows, and its invitations have an item to give;
 // - its configuration shows no other values than the catalogue's.
 // One line for each contradiction, so none for a world that agrees with itself.
 std::vector<std::string> priceContradictions(const platform::Json& world);

@@ -26,7 +26,7 @@ struct Limits {
 
     Rate packets{300, 1500};
     Rate bytes{256 * 1024, 1024 * 1024};
-    // By address.
+    // By address, or by IPv6 /64.
     Rate new_accounts{1.0 / 60, 20};
     Rate short_links{1.0 / 10, 30};
 };
