@@ -43,13 +43,15 @@ std::string recordedPath(int descriptor) {
 }
 
 // A journal that holds anything: one that a connection opened and left without writing is empty.
+bool holdsAnything(const std::string& journal) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(journal, missing);
+    return !missing && size > 0;
+}
+
+// The log of a world, or the journal by which a new one is made.
 bool hasJournal(const std::string& file) {
-    for (const char* suffix : {"-wal", "-journal"}) {
-        std::error_code missing;
-        const std::uintmax_t size = std::filesystem::file_size(file + suffix, missing);
-        if (!missing && size > 0) return true;
-    }
-    return false;
+    return holdsAnything(file + "-wal") || holdsAnything(file + "-journal");
 }
 
 bool leadsTo(const std::string& path, int descriptor) {
@@ -64,15 +66,17 @@ void judgeTheLastOpening(int descriptor, const std::string& path) {
     const std::string last = recordedPath(descriptor);
     // A path that leads elsewhere now, as after the world's folder was moved, has no bearing on this file.
     if (!last.empty() && last != path && leadsTo(last, descriptor)) {
-        if (hasJournal(last))
+        if (hasJournal(last)) {
             throw std::runtime_error(concat("its journal is beside ", last, ", the path to open it by"));
+        }
         if (hasJournal(path)) {
             throw std::runtime_error(
                 concat("the journal beside it is older than what was since written through ", last));
         }
     }
+    // A world is made whole in its file before it has a log.
     struct stat opened {};
-    if (fstat(descriptor, &opened) == 0 && opened.st_size == 0 && hasJournal(path)) {
+    if (fstat(descriptor, &opened) == 0 && opened.st_size == 0 && holdsAnything(path + "-wal")) {
         throw std::runtime_error("it is empty, yet a journal lies beside it");
     }
     // Where the file system keeps no attributes, the next opening finds nothing to judge.
@@ -87,6 +91,10 @@ std::unique_ptr<OnePath> OnePath::claim(const std::filesystem::path& file) {
     std::unique_ptr<OnePath> claimed(new OnePath(descriptor));
     // As SQLite finds the place of the journal.
     const std::string path = std::filesystem::canonical(file).string();
+    claimed->journal_ = path + "-wal";
+    for (std::string part : {claimed->journal_, path + "-shm"}) {
+        if (!std::filesystem::exists(part)) claimed->missing_.push_back(std::move(part));
+    }
     if (!lock(descriptor, F_WRLCK, false)) {
         // Another has it open: by the path that it wrote down, once it has.
         lock(descriptor, F_RDLCK, true);
@@ -107,6 +115,14 @@ std::string OnePath::lastPathOf(const std::filesystem::path& file) {
     char path[PATH_MAX];
     const ssize_t size = getxattr(file.c_str(), kAttribute, path, sizeof path);
     return size > 0 ? std::string(path, size) : "";
+}
+
+void OnePath::leaveAsFound() {
+    if (!lock(descriptor_, F_WRLCK, false) || holdsAnything(journal_)) return;
+    for (const std::string& part : missing_) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+    }
 }
 
 OnePath::~OnePath() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quorvale::server {
 
@@ -19,6 +20,10 @@ public:
     // The path by which the file was last opened, its links resolved; empty if none is known.
     static std::string lastPathOf(const std::filesystem::path& file);
 
+    // After the database was opened and refused, and has been closed: takes away the journal files, still empty, that
+    // opening it left, unless another has the file open.
+    void leaveAsFound();
+
     OnePath(const OnePath&) = delete;
     OnePath& operator=(const OnePath&) = delete;
     // Only once the database is closed: closing a descriptor of the file drops the locks that SQLite holds on it in
@@ -29,6 +34,9 @@ private:
     explicit OnePath(int descriptor) : descriptor_(descriptor) {}
 
     int descriptor_;
+    std::string journal_;
+    // The journal's files that were missing when the claim was made.
+    std::vector<std::string> missing_;
 };
 
 }  // namespace quorvale::server

@@ -123,7 +123,12 @@ platform::Result<std::unique_ptr<Store>> Store::open(std::string_view path) {
         const std::filesystem::path file(path);
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
         auto claimed = OnePath::claim(file);
-        return std::make_unique<Store>(openDatabase(file, false), std::move(claimed));
+        try {
+            return std::make_unique<Store>(openDatabase(file, false), std::move(claimed));
+        } catch (...) {
+            if (claimed) claimed->leaveAsFound();
+            throw;
+        }
     } catch (const std::filesystem::filesystem_error& fault) {
         return failure(fault.code().message());
     } catch (const std::runtime_error& fault) {

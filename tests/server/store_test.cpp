@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/json.h"
 #include "server/database.h"
 #include "support/temporary_folder.h"
@@ -104,12 +106,19 @@ TEST(Store, RefusesAFileThatItCannotTrustAndLeavesItUntouched) {
                                                          {"text", "not a database"},
                                                          {"foreign", "not a world"},
                                                          {"untabled", "not empty, yet it has no tables"}};
+    const auto files = [&] {
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) names.insert(file.path());
+        return names;
+    };
     for (const auto& [name, reason] : cases) {
         const std::string before = folder.read(name);
+        const std::set<std::string> files_before = files();
         const auto opened = Store::open(path(name));
         ASSERT_FALSE(opened) << name;
         EXPECT_THAT(platform::replaceAll(opened.error().text, path(name), ""), HasSubstr(reason));
         EXPECT_EQ(folder.read(name), before) << name;
+        EXPECT_EQ(files(), files_before) << name;
     }
     EXPECT_FALSE(Store::open(path("text/world")));
 }
