@@ -31,7 +31,7 @@ public:
     // as it was. A seed makes the world's chance repeat, for tests; a server that players use has none.
     static platform::Result<std::unique_ptr<Gateway>> open(platform::Clock& clock, std::string_view database,
                                                            std::optional<std::uint64_t> seed, Settings settings = {});
-    // Gives a player a role. A server may be running on the same file; no rule runs here.
+    // Gives a player a role. A server may be running on the same file, by the same path; no rule runs here.
     static platform::Result<> grant(std::string_view database, const PlayerId& player, Role role);
 
     // Calls no peer.

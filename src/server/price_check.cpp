@@ -132,9 +132,13 @@ private:
             handout(concat("the gift code ", gift.key()), itemOf(textField(gift.value(), "item").value_or("")));
         }
         handout("the sign-in notice's present", Bundle::parse(field(world_, "sign_in_notice")));
-        for (const std::string& code : platform::textsField(field(world_, "invitations"), "weekly_items")) {
-            handout(concat("the invitations' weekly item ", code), itemOf(code));
+        const Json& invitations = field(world_, "invitations");
+        const std::vector<std::string> weekly_items = platform::textsField(invitations, "weekly_items");
+        if (!invitations.is_null() && weekly_items.empty()) {
+            lines_.push_back("invitations.weekly_items names no item, so every invitation is refused");
         }
+        for (const std::string& code : weekly_items)
+            handout(concat("the invitations' weekly item ", code), itemOf(code));
     }
 
     // Everything that one new account may be handed, money too, and the better of the day's gifts on average, against

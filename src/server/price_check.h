@@ -12,7 +12,7 @@ namespace quorvale::server {
 //   at the worth that "values" gives it, and a box by its odds, each of its draws of a category giving an item worth
 //   about what the category promises and none that the world sells in a limited number (see PrizePools);
 // - each of the lottery's prizes can be paid, from what a week's tickets brought in;
-// - each of its handouts gives items worth no more than "values" allows;
+// - each of its handouts gives items worth no more than "values" allows, and its invitations have an item to give;
 // - all that a new account is handed is worth no more than honest play earns, at the rate that "values" gives, in the
 //   time for which the welcome keeps it from being passed on;
 // - its configuration shows no other values than the catalogue's.

@@ -9,12 +9,14 @@
 #include "platform/string_tools.h"
 #include "server/database.h"
 #include "server/guard.h"
+#include "server/one_path.h"
 
 namespace quorvale::server {
 namespace {
 
 using platform::concat;
 
+constexpr std::string_view kInMemory = ":memory:";
 constexpr std::int64_t kApplicationId = 0x51766C65;  // "Qvle"
 
 // Each brings a world from the version before it to its own, which is its place here counted from 1. A new world
@@ -92,13 +94,20 @@ void upgrade(Database& database) {
     }
 }
 
-std::unique_ptr<Database> openDatabase(const std::filesystem::path& path) {
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+std::unique_ptr<Database> openDatabase(const std::string& path, bool in_memory) {
     auto database = std::make_unique<Database>(path);
-    const bool is_new = database->integer("SELECT count(*) FROM sqlite_master") == 0;
-    if (!is_new) checkExisting(*database);
-    database->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (database->integer("SELECT count(*) FROM sqlite_master") == 0) {
+        // A world's file seen without its journal shows no tables, and so may another program's.
+        if (!in_memory && std::filesystem::file_size(path) != 0) {
+            throw std::runtime_error("it is not empty, yet it has no tables");
+        }
+    } else {
+        checkExisting(*database);
+    }
+    database->run("PRAGMA synchronous = FULL");
+    // A new world is made whole in the file before it has a journal of its own, so that it is never seen half made.
     if (database->integer("PRAGMA user_version") < kSchemaVersion) upgrade(*database);
+    database->run("PRAGMA journal_mode = WAL");
     database->tidyUpOnClose();
     return database;
 }
@@ -110,7 +119,16 @@ platform::Result<std::unique_ptr<Store>> Store::open(std::string_view path) {
         return platform::Error{concat("can't open ", path, ": ", reason)};
     };
     try {
-        return std::make_unique<Store>(openDatabase(path));
+        if (path == kInMemory) return std::make_unique<Store>(openDatabase(std::string(path), true));
+        const std::filesystem::path file(path);
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        auto claimed = OnePath::claim(file);
+        try {
+            return std::make_unique<Store>(openDatabase(file, false), std::move(claimed));
+        } catch (...) {
+            if (claimed) claimed->leaveAsFound();
+            throw;
+        }
     } catch (const std::filesystem::filesystem_error& fault) {
         return failure(fault.code().message());
     } catch (const std::runtime_error& fault) {
@@ -118,7 +136,8 @@ platform::Result<std::unique_ptr<Store>> Store::open(std::string_view path) {
     }
 }
 
-Store::Store(std::unique_ptr<Database> database) : database_(std::move(database)) {}
+Store::Store(std::unique_ptr<Database> database, std::unique_ptr<OnePath> path)
+    : path_(std::move(path)), database_(std::move(database)) {}
 
 Store::~Store() = default;
 

@@ -14,6 +14,7 @@
 namespace quorvale::server {
 
 class Database;
+class OnePath;
 
 // Thrown inside Realm::transact to undo everything done there. The text tells the player why.
 struct Refusal {
@@ -24,10 +25,12 @@ struct Refusal {
 // can read it unless Tables says so. Writes are allowed only inside Realm::transact.
 class Store {
 public:
-    // Makes the file and its folder if they are missing. An error is one line, and leaves the file as it was.
+    // Makes the file and its folder if they are missing. An error is one line, and leaves the file as it was. Another
+    // path to a file that is open (see OnePath) is refused, as is a file that is not empty but has no tables.
     static platform::Result<std::unique_ptr<Store>> open(std::string_view path);
 
-    explicit Store(std::unique_ptr<Database> database);
+    // `path` is held for as long as the database is open.
+    explicit Store(std::unique_ptr<Database> database, std::unique_ptr<OnePath> path = nullptr);
     ~Store();
 
     std::optional<platform::Json> get(std::string_view table, std::string_view key) const;
@@ -51,6 +54,8 @@ public:
     Database& database() const { return *database_; }
 
 private:
+    // Before the database, so that it goes after.
+    std::unique_ptr<OnePath> path_;
     std::unique_ptr<Database> database_;
     int depth_ = 0;
     std::vector<std::function<void()>> before_commit_;

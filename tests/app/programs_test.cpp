@@ -2,10 +2,15 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
+#include "common/lobbies.h"
+#include "platform/backend/wire.h"
+#include "platform/json.h"
 #include "program/world_users.h"
+#include "server/database.h"
 #include "support/raw_socket.h"
 #include "support/real_window.h"
 #include "support/server_process.h"
@@ -14,6 +19,7 @@
 namespace quorvale::test {
 namespace {
 
+namespace wire = platform::wire;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
@@ -108,6 +114,9 @@ TEST(GameProgram, SaysWhyItsServerDidNotStart) {
     const TemporaryFolder alone;
     const std::filesystem::path game = alone.path() / kGame;
     std::filesystem::copy_file(pathOfProgram(kGame), game);
+    // Away from a game that may be running on this machine.
+    std::filesystem::create_directory(alone.path() / "data");
+    alone.write("data/settings.json", "{\"server\": {\"port\": " + std::to_string(freePort()) + "}}");
 
     expectOneLine({game.string(),
                    {"--data", alone.path() / "data"},
@@ -203,10 +212,117 @@ TEST(ServerProgram, RefusesAnotherPathToTheFileOfAWorldThatRuns) {
                        {"--data", link, "--port", "0"},
                        1,
                        "another server is running the world in " + (link / "world.sqlite").string() +
-                           ", through another path to that file"});
+                           ", through another path to that file: " + std::filesystem::canonical(world).string() +
+                           "\n"});
     }
     EXPECT_EQ(running.stop(SIGTERM).exit_code, 0);
     ServerProcess through_the_link(hard);
+}
+
+struct Newcomer {
+    std::string id;
+    std::string token;
+};
+
+Newcomer signUp(std::uint16_t port, std::string_view name) {
+    const std::string answer = RawSocket(port).http("POST", "/login", platform::writeJson({{"name", name}}));
+    const platform::Json body = platform::Json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+    return {body.at("id").get<std::string>(), body.at("access_token").get<std::string>()};
+}
+
+// SQLite keeps the journal beside the path that the file was opened by: a second path would be a blind writer.
+TEST(ServerProgram, GrantsAndServesAWorldThroughOnePathToItsFile) {
+    const TemporaryFolder folder;
+    const TemporaryFolder other;
+    std::optional<ServerProcess> running(std::in_place, folder.path());
+    const std::filesystem::path world = std::filesystem::canonical(folder.path() / "world.sqlite");
+    const std::filesystem::path hard = other.path() / "hard";
+    const std::filesystem::path symbolic = other.path() / "symbolic";
+    for (const auto& link : {hard, symbolic}) std::filesystem::create_directory(link);
+    std::filesystem::create_hard_link(world, hard / "world.sqlite");
+    std::filesystem::create_symlink(world, symbolic / "world.sqlite");
+    const std::string ann = signUp(running->port(), "Ann").id;
+
+    expectOneLine({kServer, {"--data", hard, "grant", ann, "vip"}, 1, "it is open through " + world.string()});
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(hard), {}), testing::SizeIs(1));
+    expectOneLine({kServer, {"--data", symbolic, "grant", ann, "vip"}, 0, "now has the role vip"});
+    const std::string bob = signUp(running->port(), "Bob").id;
+    EXPECT_EQ(running->stop(SIGTERM).exit_code, 0);
+
+    // After the grants, a server through the link finds every player, and keeps the other path out meanwhile.
+    running.emplace(hard);
+    for (const std::string& player : {ann, bob}) {
+        expectOneLine({kServer, {"--data", hard, "grant", player, "helper"}, 0, "now has the role helper"});
+    }
+    expectOneLine({kServer,
+                   {"--data", folder.path(), "grant", bob, "vip"},
+                   1,
+                   "it is open through " + (std::filesystem::canonical(hard) / "world.sqlite").string()});
+    EXPECT_EQ(running->stop(SIGTERM).exit_code, 0);
+}
+
+// Sits in a lobby until it goes.
+class Sitter {
+public:
+    Sitter(std::uint16_t port, const Newcomer& newcomer) : socket_(port) {
+        socket_.upgrade();
+        const platform::JoinRequest join{roomIdOf("quorvale", RoomType::kLobby),
+                                         std::string(roomTypeWord(RoomType::kLobby))};
+        socket_.send(wire::frameOf(wire::Request{1, platform::Credentials{"quorvale", "public", newcomer.token}}));
+        socket_.send(wire::frameOf(wire::Request{2, join}));
+        while (const auto frame = socket_.receive()) {
+            if (frame->payload.find(R"({"id":2,"ok")") != std::string::npos) return;
+        }
+    }
+
+private:
+    RawSocket socket_;
+};
+
+std::int64_t playTimeOf(const std::filesystem::path& folder, const Newcomer& newcomer) {
+    return server::Database(folder / "world.sqlite")
+        .integer("SELECT json FROM records WHERE name = 'play_time' AND key = ?", {newcomer.id});
+}
+
+constexpr auto kStay = std::chrono::milliseconds(1500);
+
+// A server that is stopped takes no more players, then writes down what its rules hold in memory, such as the time
+// of those who sit in lobbies: while the test keeps the world's file busy, the port is already closed.
+TEST(ServerProgram, ClosesItsPortThenWritesDownThePlayTimeOfThoseWhoSit) {
+    const TemporaryFolder folder;
+    ServerProcess server(folder.path());
+    const Newcomer ann = signUp(server.port(), "Ann");
+    const Sitter sitting(server.port(), ann);
+    std::this_thread::sleep_for(kStay);
+
+    server::Database busy(folder.path() / "world.sqlite");
+    busy.run("BEGIN IMMEDIATE");
+    kill(server.id(), SIGTERM);
+    const auto refused = [&] {
+        try {
+            RawSocket newcomer(server.port());
+            return false;
+        } catch (const std::runtime_error&) {
+            return true;
+        }
+    };
+    for (int tries = 0; tries < 100 && !refused(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(refused());
+    busy.run("ROLLBACK");
+    EXPECT_EQ(server.wait().exit_code, 0);
+    EXPECT_GE(playTimeOf(folder.path(), ann), 1);
+}
+
+TEST(ServerProgram, EndingForWantOfPlayersKeepsThePlayTimeOfThoseWhoSat) {
+    const TemporaryFolder folder;
+    ServerProcess server(folder.path(), 0, {"--quit-when-idle", "1"});
+    const Newcomer ann = signUp(server.port(), "Ann");
+    {
+        const Sitter sitting(server.port(), ann);
+        std::this_thread::sleep_for(kStay);
+    }
+    EXPECT_EQ(server.wait().exit_code, 0);
+    EXPECT_GE(playTimeOf(folder.path(), ann), 1);
 }
 
 TEST(ServerProgram, LeavesADamagedWorldAsItIs) {

@@ -74,6 +74,8 @@ TEST(WorldPrices, EachWayOfMakingValueIsALine) {
                 R"("gift_codes": {"yo": {"item": "frostcheckskin"}}, "invitations": {"weekly_items": ["cap", "x"]}})"),
          {above_bound("the reward code hi", skin), above_bound("the gift code yo", skin),
           "the invitations' weekly item x names x, which is not in the catalogue"}},
+        {R"({"invitations": {"weekly_items": []}})",
+         {"invitations.weekly_items names no item, so every invitation is refused"}},
         {R"({"lottery": {"ticket_value": 100, "prizes": [{"amount": 1, "items": ["cap"]}]}})", {}},
         {R"({"lottery": {"ticket_value": 0}})",
          {"lottery.ticket_value is 0, so the lottery sells no tickets",

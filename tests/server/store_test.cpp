@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/json.h"
 #include "server/database.h"
 #include "support/temporary_folder.h"
@@ -96,15 +98,27 @@ TEST(Store, RefusesAFileThatItCannotTrustAndLeavesItUntouched) {
     folder.write("text", "Dear diary, this is no database.");
     Database(path("newer")).run("PRAGMA user_version = 99");
     Database(path("foreign")).run("CREATE TABLE recipes (name)");
+    // As a world's file looks through another path than its journal's.
+    Database(path("untabled")).run("PRAGMA journal_mode = WAL");
 
-    const std::pair<const char*, const char*> cases[] = {
-        {"newer", "newer version"}, {"damaged", "malformed"}, {"text", "not a database"}, {"foreign", "not a world"}};
+    const std::pair<const char*, const char*> cases[] = {{"newer", "newer version"},
+                                                         {"damaged", "malformed"},
+                                                         {"text", "not a database"},
+                                                         {"foreign", "not a world"},
+                                                         {"untabled", "not empty, yet it has no tables"}};
+    const auto files = [&] {
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) names.insert(file.path());
+        return names;
+    };
     for (const auto& [name, reason] : cases) {
         const std::string before = folder.read(name);
+        const std::set<std::string> files_before = files();
         const auto opened = Store::open(path(name));
         ASSERT_FALSE(opened) << name;
         EXPECT_THAT(platform::replaceAll(opened.error().text, path(name), ""), HasSubstr(reason));
         EXPECT_EQ(folder.read(name), before) << name;
+        EXPECT_EQ(files(), files_before) << name;
     }
     EXPECT_FALSE(Store::open(path("text/world")));
 }
@@ -126,6 +140,70 @@ TEST(Store, TheOperatorGrantsARoleBesideARunningServerAndNoTokenIsOnDisk) {
 
     gateway.reset();
     EXPECT_THAT(folder.read("world"), testing::AllOf(HasSubstr("Annabel"), testing::Not(HasSubstr(ann.token))));
+}
+
+void put(Store& store, std::string_view key) {
+    ASSERT_TRUE(store.transact([&] { store.put("t", key, {{"n", 1}}); }));
+}
+
+// SQLite keeps the journal beside the path that the file was opened by.
+TEST(Store, OpensAFileByOnePathAtATime) {
+    const TemporaryFolder folder;
+    const std::filesystem::path world = folder.path() / "world";
+    const std::filesystem::path hard = folder.path() / "hard";
+    const std::filesystem::path symbolic = folder.path() / "symbolic";
+    auto store = std::move(*Store::open(world.string()));
+    std::filesystem::create_hard_link(world, hard);
+    std::filesystem::create_symlink(world, symbolic);
+    put(*store, "a");
+
+    const auto refused = Store::open(hard.string());
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().text, HasSubstr("it is open through " + std::filesystem::canonical(world).string()));
+    for (const char* suffix : {"-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(hard.string() + suffix));
+    // A symbolic link leads to the same journal.
+    auto linked = Store::open(symbolic.string());
+    ASSERT_TRUE(linked);
+    EXPECT_TRUE((*linked)->has("t", "a"));
+    linked->reset();
+    store.reset();
+    EXPECT_TRUE(Store::open(hard.string()));
+}
+
+TEST(Store, NeverOpensAFileBesideAJournalThatItCannotAccountFor) {
+    const TemporaryFolder folder;
+    std::string journal;  // Of the world as it was with one record.
+    {
+        auto store = std::move(*Store::open((folder.path() / "world").string()));
+        put(*store, "a");
+        journal = folder.read("world-wal");
+    }
+    const std::string world = std::filesystem::canonical(folder.path() / "world").string();
+    const std::string hard = (folder.path() / "hard").string();
+    std::filesystem::create_hard_link(world, hard);
+    folder.write("empty", "");
+    const auto expect_refused = [&](const char* name, const std::string& reason) {
+        const std::string before = folder.read(name);
+        const auto opened = Store::open((folder.path() / name).string());
+        ASSERT_FALSE(opened) << reason;
+        EXPECT_THAT(opened.error().text, HasSubstr(reason));
+        EXPECT_EQ(folder.read(name), before);
+    };
+
+    // As a crash leaves it: the newest pages may be in that journal alone.
+    folder.write("world-wal", journal);
+    expect_refused("hard", "its journal is beside " + world);
+    put(**Store::open(world), "b");
+    // Left beside the link before the file was written through the other path.
+    folder.write("hard-wal", journal);
+    expect_refused("hard", "the journal beside it is older than what was since written through " + world);
+    folder.write("empty-wal", journal);
+    expect_refused("empty", "it is empty, yet a journal lies beside it");
+
+    std::filesystem::remove(hard + "-wal");
+    const auto through_the_link = Store::open(hard);
+    ASSERT_TRUE(through_the_link);
+    EXPECT_THAT((*through_the_link)->keys("t"), ElementsAre("a", "b"));
 }
 
 }  // namespace

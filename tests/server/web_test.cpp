@@ -171,6 +171,12 @@ TEST_F(Web, AnInvitationComesBackFromItsLongAndItsShortLink) {
     cloud.shorten(long_link, *this, [&](const Result<std::string>& link) { short_link = *link; });
     server.clock().advance(0s);
     EXPECT_EQ(server.gateway().handleHttp({"POST", "/links/shorten?key=guess", long_link}).status, 400);
+    // While the world can't be written, the same request may go through later.
+    const std::string shorten = "/links/shorten?key=" + server::Settings{}.cloud_api_key;
+    const std::string later_link = cloud.buildLink({.title = "Later", .invitation_id = ann});
+    server.failWrites(true);
+    EXPECT_EQ(server.gateway().handleHttp({"POST", shorten, later_link}).status, 503);
+    server.failWrites(false);
     server.restart();
 
     const std::string nobodys_link = cloud.buildLink({.title = "Come", .invitation_id = "999999"});

@@ -71,6 +71,8 @@ void Invitations::receive(Member& member, const PlayerId& inviter) {
         if (!realm_.players.find(inviter)) throw Refusal{"This invitation is not valid."};
         if (realm_.store.has(kInvitedTable, player)) throw Refusal{"You have already accepted an invitation."};
         if (!isNewTo(player, inviter)) throw Refusal{"Invitations are for new players only."};
+        // A reward that could never be paid is refused now, as the ledger would refuse it then.
+        if (!findItem(item)) throw Refusal{"There is no such item."};
         realm_.store.put(kInvitedTable, player, {{"by", inviter}, {kOwedKey, item}, {kPlayedKey, 0}});
     });
     if (!counted) return member.send(msg::kInvitationRefused, counted.error().text);

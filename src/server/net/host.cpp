@@ -13,6 +13,7 @@
 #include "server/gateway.h"
 #include "server/net/file_lock.h"
 #include "server/net/http_exchange.h"
+#include "server/one_path.h"
 
 namespace quorvale::server {
 namespace {
@@ -126,8 +127,11 @@ platform::Result<std::unique_ptr<Host>> Host::start(HostSettings given) {
         if (!state->world_lock.take(settings.database)) {
             // A hard or symbolic link to the file of another folder's world, which would have a journal of its own.
             const bool from_here = state->users && state->users->server();
+            const std::string path = OnePath::lastPathOf(settings.database);
             return platform::Error{concat("another server is running the world in ", settings.database,
-                                          from_here ? "" : ", through another path to that file")};
+                                          from_here      ? ""
+                                          : path.empty() ? ", through another path to that file"
+                                                         : concat(", through another path to that file: ", path))};
         }
         // Before the world opens, so that a game that gets an answer also finds who runs it.
         if (state->users && !state->users->serve()) {

@@ -78,7 +78,7 @@ private:
                                                .body = request.body(),
                                                .address = caller_.address});
         });
-        return handled ? answer : HttpResponse::refusal(HttpStatus::kServerError, handled.error().text);
+        return handled ? answer : HttpResponse::failure(handled.error());
     }
 
     void respond(HttpResponse answer) {

@@ -46,7 +46,7 @@ HttpResponse InvitationLinks::shorten(const HttpRequest& request) {
             return HttpResponse::refusal(HttpStatus::kTooManyRequests, "Too many links. Please try again later.");
         }
         const auto kept = realm_.transact([&] { realm_.store.put(kLinksTable, code, {{"target", *target}}); });
-        if (!kept) return HttpResponse::refusal(HttpStatus::kServerError, kept.error().text);
+        if (!kept) return HttpResponse::failure(kept.error());
     }
     return HttpResponse::text(concat(realm_.settings.public_url, web_path::kShortLinks, code));
 }
