@@ -153,14 +153,26 @@ bool hasEnded(pid_t process) {
     return waitpid(process, nullptr, WNOHANG) == process;
 }
 
-}  // namespace
-
-platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
+platform::Result<std::uint16_t> localWorldPortOf(const Places& places) {
     const auto port = loadServerPort(places);
     if (!port) return port.error();
     if (*port == 0) {
         return Error{concat(places.settingsFile().string(), ": a game can't find a world at port 0: name another")};
     }
+    return *port;
+}
+
+}  // namespace
+
+platform::Result<std::string> localWorldUrl(const Places& places) {
+    const auto port = localWorldPortOf(places);
+    if (!port) return port.error();
+    return Address(*port).url;
+}
+
+platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
+    const auto port = localWorldPortOf(places);
+    if (!port) return port.error();
     const Address address(*port);
 
     LocalWorld world{address.url, WorldUsers::open(places.data)};

@@ -27,7 +27,6 @@ namespace {
 namespace wire = platform::wire;
 using platform::concat;
 
-constexpr double kPixelsPerPoint = 2;
 constexpr int kTries = 120;
 constexpr auto kPause = 500ms;
 constexpr auto kGreetingTime = 1500ms;
@@ -70,9 +69,10 @@ private:
 };
 
 // "--window 0" asks for the events of a real mouse or keyboard, in place of ones sent to the window.
-std::string click(Point point) {
-    return concat("mousemove --window %1 ", std::lround(point.x * kPixelsPerPoint), ' ',
-                  std::lround(point.y * kPixelsPerPoint), " click --window 0 1 ");
+// The window may have opened smaller than at its usual 2 pixels a point, to leave others in view.
+std::string click(Point point, double pixels_per_point) {
+    return concat("mousemove --window %1 ", std::lround(point.x * pixels_per_point), ' ',
+                  std::lround(point.y * pixels_per_point), " click --window 0 1 ");
 }
 
 std::string windowOf(const ChildProcess& game) {
@@ -186,13 +186,16 @@ bool RealGame::logIn(const FirstVisit& visit, std::string_view name) const {
     const Witness witness(port_);
     std::string keys;
     for (const char letter : name) keys += concat(letter, ' ');
-    return actUntil(*this, {click(visit.log_in), concat(click(visit.name), "key --window 0 ctrl+a ", keys, "Return")},
-                    [&] { return witness.seesANewAccount(); });
+    const double scale = windowPlace().width / platform::kCanvas.width;
+    return actUntil(
+        *this, {click(visit.log_in, scale), concat(click(visit.name, scale), "key --window 0 ctrl+a ", keys, "Return")},
+        [&] { return witness.seesANewAccount(); });
 }
 
 bool RealGame::enterLobby(const FirstVisit& visit) const {
     Witness witness(port_);
-    return actUntil(*this, {click(visit.dismiss_notice), click(visit.join)}, [&] {
+    const double scale = windowPlace().width / platform::kCanvas.width;
+    return actUntil(*this, {click(visit.dismiss_notice, scale), click(visit.join, scale)}, [&] {
         return witness.seesAPlayerIn(RoomType::kLobby) && witness.seesAPlayerIn(RoomType::kMiniGame) &&
                witness.seesAPlayerIn(RoomType::kMarketplace);
     });
@@ -201,7 +204,9 @@ bool RealGame::enterLobby(const FirstVisit& visit) const {
 void RealGame::clickThrough(const std::vector<Point>& points) const {
     for (const Point point : points) {
         std::this_thread::sleep_for(kGreetingTime);
-        if (!act(*this, click(point))) throw std::runtime_error("the game's window has gone");
+        if (!act(*this, click(point, windowPlace().width / platform::kCanvas.width))) {
+            throw std::runtime_error("the game's window has gone");
+        }
     }
 }
 

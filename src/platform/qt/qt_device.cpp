@@ -49,6 +49,10 @@ Device QtDevice::device() {
     return {all.graphics, all.network, all.audio, all.desktop, all.store, all.channels};
 }
 
+bool QtDevice::reserveChannel(std::string_view name) {
+    return members_->channels.reserve(name);
+}
+
 std::vector<FileStore> QtDevice::otherProfiles() const {
     std::vector<FileStore> others;
     std::error_code error;
