@@ -70,6 +70,7 @@ int run(const CommandLine& line) {
         if (const auto complete = completeAddresses(*config); !complete) return kGame.refuse(complete.error().text);
     }
 
+    device.setOwnServers({config->server_url, config->web_url, config->graph_url});
     platform::Stage stage(clock, device.device(), std::random_device()());
     AppRoot hub(stage, std::move(*config));
     installFeatures(hub);

@@ -53,6 +53,10 @@ bool QtDevice::reserveChannel(std::string_view name) {
     return members_->channels.reserve(name);
 }
 
+void QtDevice::setOwnServers(const std::vector<std::string>& urls) {
+    members_->network.setOwnServers(urls);
+}
+
 std::vector<FileStore> QtDevice::otherProfiles() const {
     std::vector<FileStore> others;
     std::error_code error;

@@ -107,6 +107,49 @@ TEST_F(RealNetwork, RefusesWhatIsTooLargeBrokenOrNotOnTheWeb) {
     }
 }
 
+TEST_F(RealNetwork, WhatAServerNamesReachesThisMachineAndItsNetworkOnlyAtTheWorldsOwnServer) {
+    // Another service on the player's machine.
+    QTcpServer service;
+    service.listen(QHostAddress::LocalHost);
+    int reached = 0;
+    QObject::connect(&service, &QTcpServer::newConnection, [&] { ++reached; });
+    const std::string port = std::to_string(service.serverPort());
+    device.qt.setOwnServers({url("")});
+    answers = {{"/own", answer(200, "picture")},
+               {"/moved", answer(302, "", "Location: /own")},
+               {"/away", answer(302, "", concat("Location: http://127.0.0.1:", port, "/x"))},
+               {"/named", answer(302, "", concat("Location: http://localhost:", port, "/x"))}};
+
+    EXPECT_EQ(*fetch({.url = url("/own"), .named_by_server = true}), "picture");
+    EXPECT_EQ(*fetch({.url = url("/moved"), .named_by_server = true}), "picture");
+    const std::string refused[] = {
+        url("/away"),
+        url("/named"),
+        concat("http://127.0.0.1:", port, "/x"),
+        concat("http://localhost:", port, "/x"),
+        concat("http://127.1.2.3:", port, "/x"),
+        concat("http://0.0.0.0:", port, "/x"),
+        concat("http://[::1]:", port, "/x"),
+        concat("http://[::ffff:127.0.0.1]:", port, "/x"),
+        "http://10.1.2.3/x",
+        "http://172.20.0.1/x",
+        "http://192.168.1.1/x",
+        "http://169.254.169.254/latest",
+        "http://[fe80::1]/x",
+        "http://[fd00::1]/x",
+    };
+    for (const std::string& address : refused) {
+        SCOPED_TRACE(address);
+        const Result<std::string> result = fetch({.url = address, .named_by_server = true});
+        ASSERT_FALSE(result);
+        EXPECT_THAT(result.error().text, testing::HasSubstr("this machine or its network"));
+    }
+    EXPECT_EQ(reached, 0);
+    // The game's own requests are its own.
+    device->network.fetch({.url = concat("http://127.0.0.1:", port, "/x")}, device, [](const auto&) {});
+    waitUntil([&] { return reached == 1; });
+}
+
 TEST_F(RealNetwork, GivesUpOnAnAnswerThatNeverComes) {
     std::optional<Kind> failure;
     device->network.fetch({url("/never")}, device, [&](const auto& result) { failure = result.error().kind; });
