@@ -85,8 +85,9 @@ bool QtChannels::claim(std::string_view name, Callback<const ChannelCall&> recei
     const auto reserved = reserved_.find(name);
     Descriptor lock = std::move(reserved->second);
     reserved_.erase(reserved);
-    claims_.push_back(std::make_unique<Claim>(clock_, std::move(lock), Address(openPrivateFolder(folder_), name),
-                                              std::move(receiver)));
+    // The socket's address goes by way of this descriptor, which must stay open until it is bound.
+    const Descriptor folder = openPrivateFolder(folder_);
+    claims_.push_back(std::make_unique<Claim>(clock_, std::move(lock), Address(folder, name), std::move(receiver)));
     return true;
 }
 
