@@ -154,6 +154,15 @@ bool hasEnded(pid_t process) {
     return waitpid(process, nullptr, WNOHANG) == process;
 }
 
+platform::Result<std::uint16_t> localWorldPortOf(const Places& places) {
+    const auto port = loadServerPort(places);
+    if (!port) return port.error();
+    if (*port == 0) {
+        return Error{concat(places.settingsFile().string(), ": a game can't find a world at port 0: name another")};
+    }
+    return *port;
+}
+
 // Starts a server unless one runs or is opening the world, and waits until the one that takes the port answers.
 platform::Result<std::monostate> reach(const Places& places, const std::optional<std::string>& data_folder,
                                        const Address& address, const WorldUsers& users) {
@@ -201,12 +210,15 @@ platform::Result<std::monostate> reach(const Places& places, const std::optional
 
 }  // namespace
 
-platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
-    const auto port = loadServerPort(places);
+platform::Result<std::string> localWorldUrl(const Places& places) {
+    const auto port = localWorldPortOf(places);
     if (!port) return port.error();
-    if (*port == 0) {
-        return Error{concat(places.settingsFile().string(), ": a game can't find a world at port 0: name another")};
-    }
+    return Address(*port).url;
+}
+
+platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
+    const auto port = localWorldPortOf(places);
+    if (!port) return port.error();
     const Address address(*port);
 
     LocalWorld world{*port, address.url, WorldUsers::open(places.data)};

@@ -32,4 +32,7 @@ platform::Result<LocalWorld> startOrJoin(const Places& places, const std::option
 platform::Result<std::monostate> startAgain(const LocalWorld& world, const Places& places,
                                             const std::optional<std::string>& data_folder);
 
+// The address at which the world in `places` is served on this machine, whether or not a server runs.
+platform::Result<std::string> localWorldUrl(const Places& places);
+
 }  // namespace quorvale

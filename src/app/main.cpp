@@ -14,6 +14,7 @@
 #include "platform/string_tools.h"
 #include "program/command_line.h"
 #include "shell/app_root.h"
+#include "shell/intake.h"
 
 namespace quorvale {
 namespace {
@@ -62,26 +63,6 @@ private:
     std::vector<platform::Callback<const platform::Result<std::monostate>&>> waiting_;
 };
 
-int play(Config config, platform::QtDevice::Launch launch, const Places& places, const LocalWorld* world,
-         const std::optional<std::string>& data_folder) {
-    platform::Clock clock(std::time(nullptr));
-    platform::QtEventLoop loop(clock);
-    platform::QtGraphics graphics;
-    platform::QtDevice device(clock, graphics, std::move(launch));
-    platform::Stage stage(clock, device.device(), std::random_device()());
-
-    AppRoot hub(stage, std::move(config));
-    std::optional<WorldStarter> starter;
-    if (world) {
-        hub.hooks.start_world =
-            std::bind_front(&WorldStarter::start, &starter.emplace(clock, *world, places, data_folder));
-    }
-    installFeatures(hub);
-    const platform::QtWindow window(stage, device.otherProfiles());
-    hub.launch();
-    return loop.run();
-}
-
 int run(const CommandLine& line) {
     const auto places = Places::find(line.value(kData));
     if (!places) return kGame.fail(places.error().text);
@@ -97,16 +78,41 @@ int run(const CommandLine& line) {
 
     // Before the world is touched, since this ends the process if there is no display.
     const QtApplication application(QtApplication::Display::kReal);
+    platform::Clock clock(std::time(nullptr));
+    platform::QtEventLoop loop(clock);
+    platform::QtGraphics graphics;
+    platform::QtDevice device(clock, graphics,
+                              {places->data, line.value(kProfile).value_or(""), std::vector(line.operands)});
+    // A copy that finds its profile open only says so, and hands its arguments on: it needs no world of its own.
+    const bool another_copy = !device.reserveChannel(Intake::kOwnChannel);
+
     platform::Result<LocalWorld> world;
     if (!server_named) {
-        world = startOrJoin(*places, line.value(kData));
-        if (!world) return kGame.fail(world.error().text);
-        config->server_url = world->url;
+        if (another_copy) {
+            const auto url = localWorldUrl(*places);
+            if (!url) return kGame.fail(url.error().text);
+            config->server_url = *url;
+        } else {
+            world = startOrJoin(*places, line.value(kData));
+            if (!world) return kGame.fail(world.error().text);
+            config->server_url = world->url;
+        }
         config->local_world = true;
         if (const auto complete = completeAddresses(*config); !complete) return kGame.refuse(complete.error().text);
     }
-    return play(std::move(*config), {places->data, line.value(kProfile).value_or(""), line.operands}, *places,
-                server_named ? nullptr : &*world, line.value(kData));
+
+    device.setOwnServers({config->server_url, config->web_url, config->graph_url});
+    platform::Stage stage(clock, device.device(), std::random_device()());
+    AppRoot hub(stage, std::move(*config));
+    std::optional<WorldStarter> starter;
+    if (!server_named && !another_copy) {
+        hub.hooks.start_world =
+            std::bind_front(&WorldStarter::start, &starter.emplace(clock, *world, *places, line.value(kData)));
+    }
+    installFeatures(hub);
+    const platform::QtWindow window(stage, device.otherProfiles(), another_copy);
+    hub.launch();
+    return loop.run();
 }
 
 }  // namespace

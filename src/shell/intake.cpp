@@ -6,7 +6,6 @@
 namespace quorvale {
 namespace {
 
-constexpr std::string_view kOwnChannel = "_quorvale_localc";
 constexpr const char* kInvokeMethod = "invoke";
 constexpr std::string_view kTopic = "quorvalev1";
 constexpr std::string_view kRewardCodeKey = "hash";

@@ -13,6 +13,9 @@ namespace quorvale {
 // All come as launch arguments, which a second copy of the game hands to the first.
 class Intake : public Owner {
 public:
+    // The channel by which copies of the game on one profile find each other.
+    static constexpr std::string_view kOwnChannel = "_quorvale_localc";
+
     explicit Intake(AppRoot& hub);
 
     // Without the cloud's key the game plays on, but hears of no push message or invitation.

@@ -168,6 +168,8 @@ TEST(Chat, UnloadsThePictureThatTheServerNames) {
     game.receive(kLobby, "delimg", 8);
     game.settle();
     EXPECT_NE(game.stage().colorAt(on_picture), ground);
+    // So that it reaches nothing of the player's machine or network.
+    EXPECT_THAT(game.backend.named_by_server, testing::ElementsAre("/a.png"));
     game.receive(kLobby, "delimg", 7);
     EXPECT_EQ(game.stage().colorAt(on_picture), ground);
 }

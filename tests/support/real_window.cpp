@@ -27,7 +27,6 @@ namespace {
 namespace wire = platform::wire;
 using platform::concat;
 
-constexpr double kPixelsPerPoint = 2;
 constexpr int kTries = 120;
 constexpr auto kPause = 500ms;
 constexpr auto kGreetingTime = 1500ms;
@@ -70,9 +69,10 @@ private:
 };
 
 // "--window 0" asks for the events of a real mouse or keyboard, in place of ones sent to the window.
-std::string click(Point point) {
-    return concat("mousemove --window %1 ", std::lround(point.x * kPixelsPerPoint), ' ',
-                  std::lround(point.y * kPixelsPerPoint), " click --window 0 1 ");
+// The window may have opened smaller than at its usual 2 pixels a point, to leave others in view.
+std::string click(Point point, double pixels_per_point) {
+    return concat("mousemove --window %1 ", std::lround(point.x * pixels_per_point), ' ',
+                  std::lround(point.y * pixels_per_point), " click --window 0 1 ");
 }
 
 std::string windowOf(const ChildProcess& game) {
@@ -122,11 +122,19 @@ std::vector<std::string> argumentsFor(const TemporaryFolder& data, std::uint16_t
     return arguments;
 }
 
-bool logInUntil(const ChildProcess& game, const FirstVisit& visit, std::string_view name,
+// The window may be smaller or larger than the canvas's points.
+double pixelsPerPoint(const RealGame& game) {
+    return game.windowPlace().width / platform::kCanvas.width;
+}
+
+bool logInUntil(const RealGame& game, const FirstVisit& visit, std::string_view name,
                 const std::function<bool()>& done) {
+    const double pixels_per_point = pixelsPerPoint(game);
     std::string keys;
     for (const char letter : name) keys += concat(letter, ' ');
-    return actUntil(game, {click(visit.log_in), concat(click(visit.name), "key --window 0 ctrl+a ", keys, "Return")},
+    return actUntil(game,
+                    {click(visit.log_in, pixels_per_point),
+                     concat(click(visit.name, pixels_per_point), "key --window 0 ctrl+a ", keys, "Return")},
                     done);
 }
 
@@ -209,7 +217,8 @@ bool RealGame::logInToAWorldThatIsGone(const FirstVisit& visit, std::string_view
 
 bool RealGame::enterLobby(const FirstVisit& visit) const {
     Witness witness(port_);
-    return actUntil(*this, {click(visit.dismiss_notice), click(visit.join)}, [&] {
+    const double scale = pixelsPerPoint(*this);
+    return actUntil(*this, {click(visit.dismiss_notice, scale), click(visit.join, scale)}, [&] {
         return witness.seesAPlayerIn(RoomType::kLobby) && witness.seesAPlayerIn(RoomType::kMiniGame) &&
                witness.seesAPlayerIn(RoomType::kMarketplace);
     });
@@ -218,7 +227,9 @@ bool RealGame::enterLobby(const FirstVisit& visit) const {
 void RealGame::clickThrough(const std::vector<Point>& points) const {
     for (const Point point : points) {
         std::this_thread::sleep_for(kGreetingTime);
-        if (!act(*this, click(point))) throw std::runtime_error("the game's window has gone");
+        if (!act(*this, click(point, pixelsPerPoint(*this)))) {
+            throw std::runtime_error("the game's window has gone");
+        }
     }
 }
 

@@ -229,6 +229,7 @@ void ScriptedBackend::dropSocket() {
 void ScriptedBackend::fetch(const platform::WebRequest& web_request, const platform::Owner& owner,
                             std::function<void(const Result<std::string>&)> reply) {
     Request request{Ask::kPage, std::string(platform::web_path::targetOf(web_request.url))};
+    if (web_request.named_by_server) named_by_server.push_back(request.subject);
     for (const auto& [ending, kind] : kPathEndings) {
         if (pathOf(request.subject).ends_with(ending)) request.kind = kind;
     }

@@ -69,6 +69,8 @@ public:
 
     // What the game did, in order.
     std::vector<Request> requests;
+    // The targets of the pages asked for at an address that a server named.
+    std::vector<std::string> named_by_server;
     std::vector<platform::JoinRequest> joins;
     std::vector<platform::RangeQuery> range_queries;
     MessageLog sent;

@@ -2,12 +2,44 @@
 
 #include <gmock/gmock.h>
 
-#include <csignal>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "platform/string_tools.h"
 #include "support/real_window.h"
 
 namespace quorvale::test {
 namespace {
+
+// For as long as it lives, the games and the tools go to another screen of the display.
+class OnScreen {
+public:
+    explicit OnScreen(int screen) : display_(std::getenv("DISPLAY")) {
+        const std::string shown = display_.substr(0, display_.find('.', display_.find(':')));
+        setenv("DISPLAY", (shown + '.' + std::to_string(screen)).c_str(), 1);
+    }
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+    ~OnScreen() { setenv("DISPLAY", display_.c_str(), 1); }
+
+private:
+    std::string display_;
+};
+
+bool somethingListensAt(std::uint16_t port) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    const bool connected = connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(descriptor);
+    return connected;
+}
 
 TEST(RealWindow, LeadsFromTheFirstLoginIntoALobbyAndBackInWithoutAsking) {
     const FirstVisit visit = FirstVisit::rehearse();
@@ -98,6 +130,42 @@ TEST(RealWindow, AFirstWindowFitsTheScreenTitleBarAndAllAndAnotherProfileLeavesI
                 (second_place.x - first_place.x >= 40 && second_place.y - first_place.y >= 40) ||
                 (first_place.x - second_place.x >= 40 && first_place.y - second_place.y >= 40))
         << first_place.x << ',' << first_place.y << " and " << second_place.x << ',' << second_place.y;
+}
+
+// tools/window-test gives the display these screens, in this order, and the test a window manager on each.
+TEST(RealWindow, OnEveryScreenANewProfileAndACopyThatIsAlreadyOpenLeaveTheTitleBarsOfTheOthersInView) {
+    const platform::Size screens[] = {{1920, 1080}, {1366, 768}, {1024, 600}};
+    for (int index = 0; index < std::ssize(screens); ++index) {
+        const platform::Rect screen{0, 0, screens[index].width, screens[index].height};
+        SCOPED_TRACE(platform::concat(screen.width, " x ", screen.height));
+        const OnScreen on(index);
+        const WindowManager manager;
+        const TemporaryFolder data;
+        RealGame first(data);
+        ASSERT_TRUE(first.awaitWorld());
+        LeftServer server(*first.server());
+        ASSERT_TRUE(first.windowKept());
+        RealGame second(data, first.port(), "second");
+        second.awaitWorld();
+        ASSERT_TRUE(second.windowKept());
+        // The first profile's again, once the world's server has gone.
+        server.end();
+        RealGame copy(data, first.port());
+
+        std::vector<platform::Rect> titles;
+        for (const RealGame* game : {&first, &second, &copy}) {
+            const platform::Rect framed = game->framedWindowPlace();
+            EXPECT_TRUE(framed.x >= screen.x && framed.y >= screen.y && framed.right() <= screen.right() &&
+                        framed.bottom() <= screen.bottom())
+                << framed.x << ',' << framed.y << ' ' << framed.width << " x " << framed.height;
+            for (const platform::Rect& title : titles) {
+                EXPECT_FALSE(framed.overlaps(title)) << "the window at " << framed.x << ',' << framed.y
+                                                     << " covers the title bar at " << title.x << ',' << title.y;
+            }
+            titles.push_back({framed.x, framed.y, framed.width, game->windowPlace().y - framed.y});
+        }
+        EXPECT_FALSE(somethingListensAt(first.port())) << "the copy started a server of its own";
+    }
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ struct WebRequest {
     std::string url;
     std::optional<std::string> post_body;  // Nothing makes it a GET.
     std::size_t max_bytes = 1 << 20;
+    // The address came from a server, as a picture's or a tune's does. It reaches this machine or its network, or is
+    // redirected there, only where the world's own server is.
+    bool named_by_server = false;
 };
 
 // A WebSocket of text frames. Destroying it closes it, after which it reports nothing.

@@ -70,7 +70,8 @@ void MusicPlayer::stop() {
 
 void MusicPlayer::load() {
     if (url_to_load_.empty() || volume_ <= 0 || QMediaDevices::defaultAudioOutput().isNull()) return;
-    const WebRequest request{.url = std::exchange(url_to_load_, {}), .max_bytes = kMostMusicBytes};
+    const WebRequest request{
+        .url = std::exchange(url_to_load_, {}), .max_bytes = kMostMusicBytes, .named_by_server = true};
     network_.fetch(request, loading_, [this](const Result<std::string>& file) {
         if (const auto audio = file ? plainAudioIn(*file) : std::nullopt) {
             playback_ = std::make_unique<Playback>(*audio, times_, volume_);

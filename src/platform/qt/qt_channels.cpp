@@ -70,12 +70,23 @@ QtChannels::QtChannels(Clock& clock, std::filesystem::path folder) : clock_(cloc
 
 QtChannels::~QtChannels() = default;
 
-bool QtChannels::claim(std::string_view name, Callback<const ChannelCall&> receiver) {
+bool QtChannels::reserve(std::string_view name) {
     const Descriptor folder = openPrivateFolder(folder_);
     const std::string lock_name = concat(percentEncode(name), ".lock");
     Descriptor lock(::openat(folder.get(), lock_name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     // A folder that can't be written is no sign of another copy.
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    reserved_.emplace(name, std::move(lock));
+    return true;
+}
+
+bool QtChannels::claim(std::string_view name, Callback<const ChannelCall&> receiver) {
+    if (!reserved_.contains(name) && !reserve(name)) return false;
+    const auto reserved = reserved_.find(name);
+    Descriptor lock = std::move(reserved->second);
+    reserved_.erase(reserved);
+    // The socket's address goes by way of this descriptor, which must stay open until it is bound.
+    const Descriptor folder = openPrivateFolder(folder_);
     claims_.push_back(std::make_unique<Claim>(clock_, std::move(lock), Address(folder, name), std::move(receiver)));
     return true;
 }

@@ -49,6 +49,14 @@ Device QtDevice::device() {
     return {all.graphics, all.network, all.audio, all.desktop, all.store, all.channels};
 }
 
+bool QtDevice::reserveChannel(std::string_view name) {
+    return members_->channels.reserve(name);
+}
+
+void QtDevice::setOwnServers(const std::vector<std::string>& urls) {
+    members_->network.setOwnServers(urls);
+}
+
 std::vector<FileStore> QtDevice::otherProfiles() const {
     std::vector<FileStore> others;
     std::error_code error;

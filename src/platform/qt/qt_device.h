@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -26,6 +27,11 @@ public:
 
     // Whatever uses it must be gone before this object goes.
     Device device();
+    // Takes a local channel for a claim later; false if another copy of the program holds it.
+    bool reserveChannel(std::string_view name);
+    // The world's own servers, which a picture or a tune that a server names may reach though they lie on this machine
+    // or its network.
+    void setOwnServers(const std::vector<std::string>& urls);
     // The stores of the other profiles that have played from the same data folder.
     std::vector<FileStore> otherProfiles() const;
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/device/network.h"
 #include "platform/qt/qt_socket.h"
 
 class QNetworkAccessManager;
+class QObject;
 
 namespace quorvale::platform {
 
@@ -16,6 +19,9 @@ public:
     explicit QtNetwork(Clock& clock, SocketPulse pulse = {});
     ~QtNetwork() override;
 
+    // The world's own servers, which an address that a server named may reach on this machine or its network.
+    void setOwnServers(const std::vector<std::string>& urls);
+
     void fetch(const WebRequest& request, const Owner& owner,
                std::function<void(const Result<std::string>&)> reply) override;
     std::unique_ptr<Socket> openSocket(const std::string& url, Socket::Events events) override;
@@ -23,7 +29,10 @@ public:
 private:
     Clock& clock_;
     const SocketPulse pulse_;
+    std::vector<std::string> own_servers_;
     std::unique_ptr<QNetworkAccessManager> manager_;
+    // The context of host lookups, which end unheard with the network.
+    std::unique_ptr<QObject> lookups_;
 };
 
 }  // namespace quorvale::platform

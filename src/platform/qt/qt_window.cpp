@@ -64,12 +64,22 @@ std::optional<QRect> keptPlace(const Json& kept) {
 
 class CanvasWidget : public InputWidget {
 public:
-    CanvasWidget(Stage& stage, std::vector<FileStore> other_profiles) : InputWidget(stage) {
+    CanvasWidget(Stage& stage, std::vector<FileStore> other_profiles, bool beside_own)
+        : InputWidget(stage), keeps_place_(!beside_own) {
         setWindowTitle("Quorvale");
         setWindowIcon(gameIcon());
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(QSize(int(kCanvas.width), int(kCanvas.height)) / 2);
-        if (!restorePlace()) placeFirstWindow(other_profiles);
+        if (beside_own || !restorePlace()) {
+            std::vector<QRect> windows_open;
+            for (FileStore& profile : other_profiles) {
+                if (const auto place = keptPlace(profile.read(kPlaceRecord))) windows_open.push_back(*place);
+            }
+            if (const auto own = keptPlace(stage.device.store.read(kPlaceRecord)); own && beside_own) {
+                windows_open.push_back(*own);
+            }
+            placeFirstWindow(windows_open);
+        }
 
         repaint_timer_.setSingleShot(true);
         repaint_timer_.setTimerType(Qt::PreciseTimer);
@@ -131,17 +141,16 @@ private:
         return true;
     }
 
-    void placeFirstWindow(std::vector<FileStore>& other_profiles) {
+    // Each of `windows_open` as kept: its frame's place and the size inside.
+    void placeFirstWindow(const std::vector<QRect>& windows_open) {
         const Rect room = fromQt(screen()->availableGeometry());
-        resize(toQt(openingSize(room.size(), kLikelyFrame)));
         std::vector<Rect> others;
-        for (FileStore& profile : other_profiles) {
-            if (const auto place = keptPlace(profile.read(kPlaceRecord))) {
-                const Size frame = kLikelyFrame.around({1.0 * place->width(), 1.0 * place->height()});
-                others.push_back({1.0 * place->x(), 1.0 * place->y(), frame.width, frame.height});
-            }
+        for (const QRect& place : windows_open) {
+            const Size frame = kLikelyFrame.around({1.0 * place.width(), 1.0 * place.height()});
+            others.push_back({1.0 * place.x(), 1.0 * place.y(), frame.width, frame.height});
         }
-        const Point spot = freeSpot(kLikelyFrame.around({1.0 * width(), 1.0 * height()}), room, others);
+        const Rect spot = freeSpot(room, kLikelyFrame, others);
+        resize(toQt(kLikelyFrame.within(spot.size())));
         move(int(std::lround(spot.x)), int(std::lround(spot.y)));
         fitting_.setSingleShot(true);
         fitting_.start(kFittingTime);
@@ -164,7 +173,7 @@ private:
 
     void keepPlace() {
         keep_place_timer_.stop();
-        if (!isVisible() || windowState() != Qt::WindowNoState) return;
+        if (!keeps_place_ || !isVisible() || windowState() != Qt::WindowNoState) return;
         stage_.device.store.write(kPlaceRecord, {{"x", x()}, {"y", y()}, {"width", width()}, {"height", height()}});
     }
 
@@ -177,6 +186,8 @@ private:
         return true;
     }
 
+    // The place belongs to the profile's window that plays.
+    bool keeps_place_;
     std::unique_ptr<QtSurface> surface_;
     QTimer repaint_timer_;
     QTimer keep_place_timer_;
@@ -186,8 +197,8 @@ private:
 
 }  // namespace
 
-QtWindow::QtWindow(Stage& stage, std::vector<FileStore> other_profiles)
-    : widget_(std::make_unique<CanvasWidget>(stage, std::move(other_profiles))) {
+QtWindow::QtWindow(Stage& stage, std::vector<FileStore> other_profiles, bool beside_own)
+    : widget_(std::make_unique<CanvasWidget>(stage, std::move(other_profiles), beside_own)) {
     widget_->show();
 }
 

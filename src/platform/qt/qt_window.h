@@ -15,8 +15,9 @@ class Stage;
 class QtWindow {
 public:
     // Opens at once, where the profile's window was left. The first time, it fits the screen and keeps clear of where
-    // the windows of `other_profiles` were left. The stage's graphics must be QtGraphics.
-    QtWindow(Stage& stage, std::vector<FileStore> other_profiles);
+    // the windows of `other_profiles` were left. So does a window `beside_own` the profile's window, which another copy
+    // of the game shows; that one keeps the profile's place. The stage's graphics must be QtGraphics.
+    QtWindow(Stage& stage, std::vector<FileStore> other_profiles, bool beside_own = false);
     ~QtWindow();
 
 private:

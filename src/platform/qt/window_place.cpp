@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace quorvale::platform {
 namespace {
 
 constexpr double kOpeningScale = 2;
-// A window that opens over another leaves that one's title bar and left edge in view.
+// The smallest that the window may be made.
+constexpr double kSmallestScale = 0.5;
+// A window that opens over another is stepped this far down and across, so that the title bars of both show.
 constexpr Point kOffset{64, 64};
-constexpr int kMostOffsets = 4;
+constexpr int kMostOffsets = 8;
 constexpr double kGap = 8;
 
 bool within(const Rect& spot, const Rect& room) {
@@ -25,37 +28,51 @@ Size openingSize(Size room, const FrameMargins& frame) {
     return {std::floor(kCanvas.width * scale), std::floor(kCanvas.height * scale)};
 }
 
-Point freeSpot(Size frame, const Rect& room, const std::vector<Rect>& others) {
-    const Rect middle{std::floor(room.centre().x - frame.width / 2), std::floor(room.centre().y - frame.height / 2),
-                      frame.width, frame.height};
+Rect freeSpot(const Rect& room, const FrameMargins& frame, const std::vector<Rect>& others) {
+    const Size full = frame.around(openingSize(room.size(), frame));
+    const Rect middle{std::floor(room.centre().x - full.width / 2), std::floor(room.centre().y - full.height / 2),
+                      full.width, full.height};
     const auto clear = [&](const Rect& spot) {
         return within(spot, room) &&
                std::ranges::none_of(others, [&](const Rect& other) { return other.overlaps(spot); });
     };
-    if (clear(middle)) return middle.topLeft();
+    if (clear(middle)) return middle;
     for (const Rect& other : others) {
-        const std::array beside{Point{other.right() + kGap, other.y}, Point{other.x - kGap - frame.width, other.y},
-                                Point{other.x, other.bottom() + kGap}, Point{other.x, other.y - kGap - frame.height}};
+        const std::array beside{Point{other.right() + kGap, other.y}, Point{other.x - kGap - full.width, other.y},
+                                Point{other.x, other.bottom() + kGap}, Point{other.x, other.y - kGap - full.height}};
         for (const Point corner : beside) {
-            if (clear({corner.x, corner.y, frame.width, frame.height})) return corner;
+            if (const Rect spot{corner.x, corner.y, full.width, full.height}; clear(spot)) return spot;
         }
     }
 
-    const auto apart = [&](const Rect& spot) {
-        return within(spot, room) && std::ranges::none_of(others, [&](const Rect& other) {
-                   return std::abs(other.x - spot.x) < kOffset.x && std::abs(other.y - spot.y) < kOffset.y;
-               });
+    // Over the others, each one's title bar stays in view, and no two windows start at nearly the same corner.
+    const auto titles_show = [&](const Rect& spot) {
+        return std::ranges::none_of(others, [&](const Rect& other) {
+            return Rect{other.x, other.y, other.width, frame.top}.overlaps(spot) ||
+                   (std::abs(other.x - spot.x) < kOffset.x && std::abs(other.y - spot.y) < kOffset.y);
+        });
     };
-    constexpr std::array kWays{Point{1, 1}, Point{-1, -1}, Point{1, -1}, Point{-1, 1}};
+    // As large as fits between the corner and the room's far edges.
+    std::optional<Rect> largest;
+    const auto consider = [&](Point corner) {
+        const Size inside = openingSize({room.right() - corner.x, room.bottom() - corner.y}, frame);
+        const Size outside = frame.around(inside);
+        const Rect spot{corner.x, corner.y, outside.width, outside.height};
+        if (corner.x < room.x || corner.y < room.y || inside.width < kCanvas.width * kSmallestScale ||
+            !titles_show(spot)) {
+            return;
+        }
+        if (!largest || spot.width > largest->width) largest = spot;
+    };
     for (int steps = 1; steps <= kMostOffsets; ++steps) {
         for (const Rect& other : others) {
-            for (const Point way : kWays) {
-                const Point corner = other.topLeft() + Point{way.x * kOffset.x, way.y * kOffset.y} * steps;
-                if (apart({corner.x, corner.y, frame.width, frame.height})) return corner;
-            }
+            consider(other.topLeft() + Point{kOffset.x * steps, kOffset.y * steps});
+            consider(other.topLeft() + Point{-kOffset.x * steps, kOffset.y * steps});
         }
     }
-    return middle.topLeft();
+    if (largest) return *largest;
+    for (int steps = 0; steps <= kMostOffsets; ++steps) consider(room.topLeft() + kOffset * steps);
+    return largest.value_or(middle);
 }
 
 }  // namespace quorvale::platform

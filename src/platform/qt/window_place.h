@@ -25,8 +25,9 @@ inline constexpr FrameMargins kLikelyFrame{8, 40, 8, 8};
 // The canvas's shape at its opening scale, or smaller where that doesn't fit the room, frame and all.
 Size openingSize(Size room, const FrameMargins& frame);
 
-// Where a frame of that size goes in the room: in the middle, unless other windows are there; then beside one of them,
-// or else offset from one, so that each shows at least its title.
-Point freeSpot(Size frame, const Rect& room, const std::vector<Rect>& others);
+// Where a first window's frame goes in the room, and how large it is: at its opening size in the middle, unless other
+// windows are there; then beside one of them, or else stepped down and across from one, smaller if need be, so that
+// every title bar shows.
+Rect freeSpot(const Rect& room, const FrameMargins& frame, const std::vector<Rect>& others);
 
 }  // namespace quorvale::platform

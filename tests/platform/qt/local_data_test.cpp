@@ -52,6 +52,9 @@ TEST(LocalChannels, OneHolderForEachFolderAndProfileHearsEvenACallerThatHasEnded
     const fs::path deep = folder.path() / std::string(200, 'a') / std::string(200, 'b');
     std::vector<ChannelCall> heard;
     RealDevice first(deep);
+    // Taken at launch, before the game claims it.
+    ASSERT_TRUE(first.qt.reserveChannel("game"));
+    EXPECT_FALSE(RealDevice(deep).qt.reserveChannel("game"));
     ASSERT_TRUE(first->channels.claim("game", {first, [&](const ChannelCall& call) { heard.push_back(call); }}));
 
     EXPECT_FALSE(RealDevice(deep)->channels.claim("game", {}));

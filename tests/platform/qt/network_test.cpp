@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <QNetworkProxy>
@@ -8,6 +9,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <QWindow>
+#include <fstream>
+#include <sstream>
 
 #include "platform/qt/real_device.h"
 #include "platform/string_tools.h"
@@ -22,6 +25,35 @@ using Kind = platform::Error::Kind;
 
 std::string answer(int status, std::string_view body, std::string_view header = "Content-Type: text/plain") {
     return concat("HTTP/1.1 ", status, " X\r\nConnection: close\r\n", header, "\r\n\r\n", body);
+}
+
+// The processes that this one started, and theirs.
+std::vector<std::filesystem::path> descendants() {
+    std::map<std::string, std::string> parents;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream status(entry.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("PPid:"))
+                parents[entry.path().filename()] = line.substr(line.find_first_not_of("PPid:\t"));
+        }
+    }
+    std::vector<std::filesystem::path> found;
+    for (const auto& [process, parent] : parents) {
+        for (std::string above = parent; parents.contains(above); above = parents[above]) {
+            if (above == std::to_string(getpid())) {
+                found.push_back(std::filesystem::path("/proc") / process);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::string readWhole(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
 }
 
 class RealNetwork : public testing::Test {
@@ -107,6 +139,49 @@ TEST_F(RealNetwork, RefusesWhatIsTooLargeBrokenOrNotOnTheWeb) {
     }
 }
 
+TEST_F(RealNetwork, WhatAServerNamesReachesThisMachineAndItsNetworkOnlyAtTheWorldsOwnServer) {
+    // Another service on the player's machine.
+    QTcpServer service;
+    service.listen(QHostAddress::LocalHost);
+    int reached = 0;
+    QObject::connect(&service, &QTcpServer::newConnection, [&] { ++reached; });
+    const std::string port = std::to_string(service.serverPort());
+    device.qt.setOwnServers({url("")});
+    answers = {{"/own", answer(200, "picture")},
+               {"/moved", answer(302, "", "Location: /own")},
+               {"/away", answer(302, "", concat("Location: http://127.0.0.1:", port, "/x"))},
+               {"/named", answer(302, "", concat("Location: http://localhost:", port, "/x"))}};
+
+    EXPECT_EQ(*fetch({.url = url("/own"), .named_by_server = true}), "picture");
+    EXPECT_EQ(*fetch({.url = url("/moved"), .named_by_server = true}), "picture");
+    const std::string refused[] = {
+        url("/away"),
+        url("/named"),
+        concat("http://127.0.0.1:", port, "/x"),
+        concat("http://localhost:", port, "/x"),
+        concat("http://127.1.2.3:", port, "/x"),
+        concat("http://0.0.0.0:", port, "/x"),
+        concat("http://[::1]:", port, "/x"),
+        concat("http://[::ffff:127.0.0.1]:", port, "/x"),
+        "http://10.1.2.3/x",
+        "http://172.20.0.1/x",
+        "http://192.168.1.1/x",
+        "http://169.254.169.254/latest",
+        "http://[fe80::1]/x",
+        "http://[fd00::1]/x",
+    };
+    for (const std::string& address : refused) {
+        SCOPED_TRACE(address);
+        const Result<std::string> result = fetch({.url = address, .named_by_server = true});
+        ASSERT_FALSE(result);
+        EXPECT_THAT(result.error().text, testing::HasSubstr("this machine or its network"));
+    }
+    EXPECT_EQ(reached, 0);
+    // The game's own requests are its own.
+    device->network.fetch({.url = concat("http://127.0.0.1:", port, "/x")}, device, [](const auto&) {});
+    waitUntil([&] { return reached == 1; });
+}
+
 TEST_F(RealNetwork, GivesUpOnAnAnswerThatNeverComes) {
     std::optional<Kind> failure;
     device->network.fetch({url("/never")}, device, [&](const auto& result) { failure = result.error().kind; });
@@ -157,6 +232,42 @@ TEST_F(RealNetwork, TheWebViewLoadsAWebPageAndNothingElse) {
     const auto view = device->desktop.openWebView(url("/page"), viewport, {device, [&] { loaded = true; }});
     ASSERT_TRUE(view);
     waitUntil([&] { return loaded && platform::contains(requests, "GET /ran"); });
+
+    // The page ran in the engine's sandbox, even where this program runs as root.
+    std::vector<std::filesystem::path> pages = descendants();
+    std::erase_if(pages, [](const std::filesystem::path& process) {
+        return !platform::contains(readWhole(process / "status"), "Seccomp:\t2");
+    });
+    ASSERT_FALSE(pages.empty());
+    for (const std::filesystem::path& process : pages) {
+        EXPECT_THAT(readWhole(process / "status"), Not(testing::ContainsRegex("Uid:\t0\t")));
+        EXPECT_NE(std::filesystem::read_symlink(process / "ns/user"),
+                  std::filesystem::read_symlink("/proc/self/ns/user"));
+        EXPECT_THAT(readWhole(process / "cmdline"), Not(testing::HasSubstr("no-sandbox")));
+    }
+}
+
+TEST_F(RealNetwork, TheWebViewsPageReachesNoOtherServiceOfThisMachine) {
+    if (!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/quorvale-webview")) GTEST_SKIP();
+    QTcpServer service;
+    service.listen(QHostAddress::LocalHost);
+    int reached = 0;
+    QObject::connect(&service, &QTcpServer::newConnection, [&] { ++reached; });
+    const std::string other = concat("127.0.0.1:", service.serverPort());
+    const std::string script = concat(
+        "fetch('http://", other, "/read').catch(() => {});", "fetch('http://localhost:", service.serverPort(),
+        "/read', {mode: 'no-cors'}).catch(() => {});", "new WebSocket('ws://", other, "/'); new Image().src = 'http://",
+        other, "/picture';", "document.body.appendChild(document.createElement('iframe')).src = 'http://", other,
+        "/frame';", "location = 'http://", other, "/away'; setTimeout(() => fetch('/ran'), 500);");
+    answers = {{"/page", answer(200, concat("<body><script>", script, "</script>"), "Content-Type: text/html")}};
+
+    const QWindow window;
+    const auto view = device->desktop.openWebView(url("/page"), {250, 100, 300, 200}, {});
+    ASSERT_TRUE(view);
+    waitUntil([&] { return platform::contains(requests, "GET /ran"); });
+    const QDeadlineTimer settle(500ms);
+    waitUntil([&] { return settle.hasExpired(); });
+    EXPECT_EQ(reached, 0);
 }
 
 }  // namespace

@@ -1,46 +1,101 @@
 #include "platform/qt/webview/web_view.h"
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QHostInfo>
 #include <QSocketNotifier>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
+
+#include "platform/qt/inside_addresses.h"
 
 namespace quorvale::platform {
 namespace {
 
 constexpr QSize kOwnWindowSize{640, 400};
 
+// The same page, whatever it is asked.
+bool samePage(const QUrl& url, const QUrl& page) {
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) ==
+           page.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+// The page that the view was opened on fills it, and it reaches nothing of this machine or its network but its own
+// server.
 class WebOnly : public QWebEngineUrlRequestInterceptor {
 public:
+    explicit WebOnly(QUrl page) : page_(std::move(page)) {}
+
     void interceptRequest(QWebEngineUrlRequestInfo& request) override {
+        const QUrl url = request.requestUrl();
         // Players feed their video through the last two, which never leave the page.
         static const QStringList kSchemes{"http", "https", "ws", "wss", "data", "blob"};
-        if (!kSchemes.contains(request.requestUrl().scheme())) request.block(true);
+        if (!kSchemes.contains(url.scheme())) return request.block(true);
+        if (url.scheme() == "data" || url.scheme() == "blob") return;
+        if (request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) {
+            return request.block(!samePage(url, page_));
+        }
+        if (url.host() == page_.host() && port(url) == port(page_)) return;
+        request.block(leadsInside(url.host()));
     }
+
+private:
+    static int port(const QUrl& url) { return url.port(url.scheme() == "https" || url.scheme() == "wss" ? 443 : 80); }
+
+    // Each host is looked up once. The engine's own check of the address that it reaches, once it is there, stands
+    // behind this one.
+    bool leadsInside(const QString& host) {
+        if (namesInside(host)) return true;
+        const auto known = hosts_.find(host);
+        if (known != hosts_.end()) return known->second;
+        const QList<QHostAddress> addresses = QHostInfo::fromName(host).addresses();
+        return hosts_[host] = addresses.isEmpty() || std::ranges::any_of(addresses, liesInside);
+    }
+
+    QUrl page_;
+    std::map<QString, bool> hosts_;
 };
 
-// A foreign page opens no dialog over the game and is handed no file.
+// The engine's sandbox refuses to run as root. The view then runs as nobody, with the window system that it has
+// already reached. A process that changed its user can't map the users of a namespace of its own, which the sandbox
+// needs, unless it says that it may be traced again.
+bool leaveRoot() {
+    const passwd* const nobody = ::getpwnam("nobody");
+    return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0 &&
+           ::geteuid() != 0 && ::setuid(0) != 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0;
+}
+
+// A foreign page opens no dialog over the game and is handed no file, and the view shows no other.
 class QuietPage : public QWebEnginePage {
 public:
-    explicit QuietPage(QWebEngineProfile& profile) : QWebEnginePage(&profile) {
+    QuietPage(QWebEngineProfile& profile, QUrl page) : QWebEnginePage(&profile), page_(std::move(page)) {
         settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
         settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
         setBackgroundColor(Qt::black);
     }
 
 private:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool main_frame) override {
+        return !main_frame || samePage(url, page_);
+    }
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
     void javaScriptAlert(const QUrl&, const QString&) override {}
     bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+
+    QUrl page_;
 };
 
 class View : public QWebEngineView {
@@ -108,20 +163,29 @@ private:
 }  // namespace
 
 int runWebView(const WebViewSettings& settings) {
-    // The engine refuses to run as root with its sandbox.
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox");
+    // No peer to peer traffic, which would pass the checks of addresses; a public page that reaches a private address
+    // is refused by the engine too.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+                       " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+                       " --enable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessSendPreflights,"
+                       "PrivateNetworkAccessRespectPreflightResults";
 
     std::string name = kWebViewProgram;
     std::array<char*, 2> arguments{name.data()};
     int argument_count = 1;
     const QApplication application(argument_count, arguments.data());
     const std::unique_ptr<QWindow> host(settings.inside ? QWindow::fromWinId(*settings.inside) : nullptr);
+    if (::geteuid() == 0 && !leaveRoot()) {
+        std::fputs("can't leave root: the page runs without the engine's sandbox\n", stderr);
+        flags += " --no-sandbox";
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 
-    WebOnly web_only;
+    const QUrl address(QString::fromStdString(settings.url));
+    WebOnly web_only(address);
     QWebEngineProfile profile;  // Without a name, it keeps nothing on disk.
     profile.setUrlRequestInterceptor(&web_only);
-    QuietPage page(profile);
+    QuietPage page(profile, address);
     View view(host.get());
     view.setPage(&page);
     view.setWindowTitle("Quorvale video");
@@ -132,7 +196,7 @@ int runWebView(const WebViewSettings& settings) {
         std::puts(kWebViewLoaded);
         std::fflush(stdout);
     });
-    page.load(QUrl(QString::fromStdString(settings.url)));
+    page.load(address);
 
     std::optional<Follower> follower;
     if (settings.follows_input) {
