@@ -36,6 +36,8 @@ public:
         return nullptr;
     }
 
+    platform::Stage& stage() const { return layer_.stage(); }
+
     // Whether a modal window keeps the player from the screen below.
     bool coverScreen() const { return shade_.visible(); }
 
