@@ -1,7 +1,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "bench.h"
 #include "common/messages/lobby.h"

@@ -19,7 +19,7 @@ void loadPicture(const Device& device, const std::string& url, Size shown, const
 // many the texts name.
 class PictureTurns {
 public:
-    static constexpr double kMostAtOnce = 30;
+    static constexpr double kMostAtOnce = 10;
     static constexpr double kPerMinute = 30;
 
     bool take(Duration now);

@@ -95,14 +95,14 @@ TEST(Flood, FetchesAFewOfThePicturesThatTextsNameEachMinute) {
     game.advance({});
     const std::size_t at_once = picturesAsked(game);
     EXPECT_GT(at_once, 0u);
-    EXPECT_LE(at_once, 30u);
+    EXPECT_LE(at_once, platform::PictureTurns::kMostAtOnce);
 
     game.advance(60s);
     for (int i = 0; i < 400; ++i)
         game.receive(kLobby, "chatMsg", concat("<p><img src='http://pictures.example/flood/a", i, "'>"));
     game.advance({});
     EXPECT_GT(picturesAsked(game), at_once);
-    EXPECT_LE(picturesAsked(game), at_once + 31);
+    EXPECT_LE(picturesAsked(game), at_once + platform::PictureTurns::kMostAtOnce);
 }
 
 }  // namespace

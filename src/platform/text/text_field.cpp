@@ -127,14 +127,25 @@ void TextField::loadImage(const InlineImage& image) {
     Embedded& added = images_.emplace_back();
     added.id = image.id;
     added.url = image.url;
+    added.size = image.size;
     // Asked for after this event, so that only the last few of a flood of pictures are fetched.
-    stage().clock.post(added, [this, &added, shown = image.size] {
-        if (!stage().picture_turns.take(stage().clock.now())) return;
-        loadPicture(stage().device, added.url, shown, added, [this, &added](auto bitmap) {
-            added.bitmap = std::move(bitmap);
+    stage().clock.post(added, [this] { fetchImages(); });
+}
+
+// The newest first, while the stage's texts may fetch more.
+void TextField::fetchImages() {
+    for (auto image = images_.rbegin(); image != images_.rend(); ++image) {
+        if (std::exchange(image->asked, true)) continue;
+        if (!stage().picture_turns.take(stage().clock.now())) {
+            image->asked = false;
+            return;
+        }
+        Embedded& asked = *image;
+        loadPicture(stage().device, asked.url, asked.size, asked, [this, &asked](auto bitmap) {
+            asked.bitmap = std::move(bitmap);
             invalidate();
         });
-    });
+    }
 }
 
 void TextField::unloadImage(std::string_view id) {

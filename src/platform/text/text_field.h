@@ -61,6 +61,8 @@ private:
     struct Embedded : Owner {
         std::string id;
         std::string url;
+        Size size;
+        bool asked = false;
         std::shared_ptr<const Bitmap> bitmap;
     };
     using RunVisitor = std::function<void(const TextRun&, const Rect& box)>;
@@ -73,6 +75,7 @@ private:
     std::size_t endParagraph() const;
     void dropOldPieces();
     void loadImage(const InlineImage& image);
+    void fetchImages();
     double scrollRange() const;
     // Of the text's top, in the field.
     double textY() const;
