@@ -9,7 +9,8 @@
 namespace quorvale {
 namespace {
 
-constexpr std::size_t kMostOpenAlerts = 20;
+// No more can stay open.
+constexpr std::size_t kMostOpenAlerts = Windows::kMostOfAKind;
 
 }  // namespace
 
@@ -30,12 +31,7 @@ void Dialogs::alert(const std::string& html) {
 }
 
 void Dialogs::openAlert(const std::string& html) {
-    std::erase_if(alerts_, [](const Ref<Node>& box) { return !box; });
-    if (alerts_.size() >= kMostOpenAlerts) {
-        alerts_.front()->remove();
-        alerts_.pop_front();
-    }
-    alerts_.emplace_back(windows_.open<AlertBox>(html));
+    windows_.open<AlertBox>(html);
 }
 
 void Dialogs::confirm(Question question) {

@@ -41,7 +41,6 @@ private:
     void openAlert(const std::string& html);
 
     Windows& windows_;
-    std::deque<Ref<Node>> alerts_;  // Oldest first; some may have closed.
     std::size_t opened_in_event_ = 0;
     std::deque<std::string> waiting_alerts_;
     Owner after_event_;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "common/widgets/touch_scroll_panel.h"
+#include "common/messages/lobby.h"
 #include "lobby/chat_panel.h"
 #include "lobby/lobby_side_panel.h"
+#include "lobby/love_popup.h"
 #include "lobby/online_players_list.h"
 #include "shell/alert_box.h"
 #include "support/scripted_game.h"
@@ -28,6 +30,9 @@ TEST(Flood, KeepsTheNewestAlertsOpenAndTheirTextShort) {
     EXPECT_THAT(game.all<AlertBox>(), SizeIs(20));
     EXPECT_EQ(game.dismissAlert(), "Alert 1999");
     EXPECT_EQ(game.dismissAlert(), "Alert 1998");
+
+    for (int i = 0; i < 2'000; ++i) game.receive(kLobby, msg::kLoveGiven);
+    EXPECT_THAT(game.all<LovePopup>(), SizeIs(Windows::kMostOfAKind)) << "nor of any other kind of window";
 
     game.receive(kMiniGame, msg::kAlert, std::string(500'000, 'w'));
     const std::string shown = game.dismissAlert();
