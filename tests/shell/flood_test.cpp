@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "common/widgets/touch_scroll_panel.h"
 #include "common/messages/lobby.h"
+#include "common/widgets/touch_scroll_panel.h"
 #include "lobby/chat_panel.h"
 #include "lobby/lobby_side_panel.h"
 #include "lobby/love_popup.h"
