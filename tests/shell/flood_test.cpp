@@ -3,6 +3,8 @@
 #include "common/messages/lobby.h"
 #include "common/widgets/touch_scroll_panel.h"
 #include "lobby/chat_panel.h"
+#include "lobby/lobby_avatar.h"
+#include "lobby/lobby_avatars.h"
 #include "lobby/lobby_side_panel.h"
 #include "lobby/love_popup.h"
 #include "lobby/online_players_list.h"
@@ -49,6 +51,20 @@ TEST(Flood, ListsNoMorePlayersThanALobbyHolds) {
     game.receive(kLobby, "pjoin", "9000", "9000;Late;1;");
     EXPECT_THAT(game.all<OnlinePlayerRow>(), SizeIs(kLobbyLimit));
     EXPECT_EQ(game.all<OnlinePlayerRow>().back()->nameText().text(), "Late");
+}
+
+TEST(Flood, ShowsNoMoreAvatarsThanALobbyHolds) {
+    ScriptedGame game({}, {.avatars_shown = true});
+    const std::string outfit = OutfitString{"Walker", {}}.format();
+    const auto join = [&](const PlayerId& player) {
+        game.receive(kMiniGame, msg::kAvatarJoined, player, outfit, "300", "350", "");
+    };
+    for (int i = 0; i < 5'000; ++i) join(concat(200'000 + i));
+    EXPECT_LE(game.all<LobbyAvatar>().size(), static_cast<std::size_t>(kLobbyLimit));
+    join(game.hub.identity.player_id);
+    EXPECT_TRUE(game.hub.feature<LobbyAvatars>().find(game.hub.identity.player_id))
+        << "a full lobby still has the player";
+    EXPECT_LE(game.all<LobbyAvatar>().size(), static_cast<std::size_t>(kLobbyLimit));
 }
 
 TEST(Flood, ListsTheLatestHundredTradesOfAReply) {
