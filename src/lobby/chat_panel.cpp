@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kPadding = 8;
 constexpr Duration kNudgeTime = 400ms;
+constexpr std::size_t kKeptLines = 300;  // The oldest lines go.
 
 }  // namespace
 
@@ -22,6 +23,7 @@ ChatPanel::ChatPanel(Stage& stage, Rect rect)
 TextField& ChatPanel::addText() {
     auto& text = add<TextField>(well_.rect().grown(-kPadding), theme::kBody.on(theme::kWell).paragraphs());
     text.setName("chat");
+    text.keepNewestParagraphs(kKeptLines);
     text.link_tapped.connect(*this, [this](const std::string& link) { link_tapped.emit(link); });
     return text;
 }

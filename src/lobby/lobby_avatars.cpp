@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/lobbies.h"
 #include "common/messages/lobby.h"
 #include "common/moves.h"
 
@@ -53,10 +54,15 @@ void LobbyAvatars::addStickPlayer(const PlayerId& player, const std::string& out
                                   const std::string& y, const ItemCode& pet) {
     const auto place = parsePlace(x, y);
     if (!place || find(player)) return;
+    // A full lobby still lets the player in, whoever else the server has sent.
+    const bool own = player == hub_.identity.player_id;
+    if (!own && avatars_.size() >= static_cast<std::size_t>(kLobbyLimit) - (find(hub_.identity.player_id) ? 0 : 1)) {
+        return;
+    }
     auto& avatar = floor_.addAt<LobbyAvatar>(*place, OutfitString::parse(outfit));
     avatar.setPet(pet);
     avatars_[player] = &avatar;
-    if (player == hub_.identity.player_id) {
+    if (own) {
         own_avatar_added.emit(avatar);
     } else {
         avatar.setAlpha(kOthersAlpha);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/achievements.h"
+#include "common/lobbies.h"
 #include "common/messages/lobby.h"
 
 namespace quorvale {
@@ -33,7 +34,8 @@ OnlinePlayersList::OnlinePlayersList(AppRoot& hub, Rect rect)
 }
 
 void OnlinePlayersList::addPlayer(const PlayerId& player, const std::string& entry_text) {
-    if (find(player)) return;
+    // No more can be in a lobby: a list that grew on would be another server's flood.
+    if (find(player) || rows_.size() >= static_cast<std::size_t>(kLobbyLimit)) return;
     OnlinePlayerEntry entry = OnlinePlayerEntry::parse(entry_text);
     entry.id = player;
     rows_.push_back(&addRow(content(), entry));

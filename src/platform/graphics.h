@@ -28,8 +28,9 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    // PNG or JPEG. Null for anything else, for a damaged picture and for one with too many pixels.
-    virtual std::shared_ptr<const Bitmap> decode(std::string_view bytes) = 0;
+    // PNG or JPEG, decoded no larger than `fit` (in pixels), with its proportions kept. Null for anything else, for a
+    // damaged picture and for one with too many pixels.
+    virtual std::shared_ptr<const Bitmap> decode(std::string_view bytes, Size fit) = 0;
 
     virtual std::shared_ptr<const ShapedText> shape(const Paragraph& paragraph, const ShapeOptions& options) = 0;
 

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/node.h"
+#include "platform/picture_loader.h"
 #include "platform/random_source.h"
 #include "platform/tweens.h"
 
@@ -39,6 +40,7 @@ public:
     FrameClock frames;
     Tweens tweens;
     Input input;
+    PictureTurns picture_turns;  // Of the pictures in texts.
 
     // The first change since damage was last taken. It comes in the middle of an event: only ask for a repaint.
     Signal<> changed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ class Dialogs {
 public:
     explicit Dialogs(Windows& windows) : windows_(windows) {}
 
-    // One more message box, on top of any others.
+    // One more message box, on top of any others. Of a flood, only the newest few stay open, and those beyond the first
+    // few of one event open after it.
     void alert(const std::string& html);
     // Dropped while another question is open.
     void confirm(Question question);
@@ -36,7 +38,12 @@ public:
     Signal<const std::string&> alerting;
 
 private:
+    void openAlert(const std::string& html);
+
     Windows& windows_;
+    std::size_t opened_in_event_ = 0;
+    std::deque<std::string> waiting_alerts_;
+    Owner after_event_;
 };
 
 }  // namespace quorvale

@@ -32,11 +32,11 @@ void Windows::removeAll() {
     }
 }
 
-// One shade serves all: it lies right under the topmost modal window.
+// One shade serves all: it lies right under the topmost modal window, which is usually found at once.
 void Windows::placeShade() {
     const Window* topmost = nullptr;
-    for (const auto& node : layer_.children()) {
-        const auto* window = dynamic_cast<const Window*>(node.get());
+    for (auto node = layer_.children().rbegin(); node != layer_.children().rend() && !topmost; ++node) {
+        const auto* window = dynamic_cast<const Window*>(node->get());
         if (window && window->isModal()) topmost = window;
     }
     shade_.setVisible(topmost != nullptr);

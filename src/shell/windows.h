@@ -13,11 +13,21 @@ class Windows {
 public:
     explicit Windows(Node& layer);
 
-    // T is a Window, or any node that places itself; it is made as Node::add makes it.
+    static constexpr std::size_t kMostOfAKind = 20;
+
+    // T is a Window, or any node that places itself; it is made as Node::add makes it. No more than a few of a kind
+    // stay open, so that a flood of them from the server ends with the newest: the oldest goes.
     template <typename T, typename... Args>
     T& open(Args&&... args) {
         T& window = layer_.add<T>(std::forward<Args>(args)...);
         track(window);
+        std::size_t newer = 0;
+        for (auto node = layer_.children().rbegin(); node != layer_.children().rend(); ++node) {
+            if (dynamic_cast<T*>(node->get()) && ++newer > kMostOfAKind) {
+                (*node)->remove();
+                break;
+            }
+        }
         return window;
     }
 
@@ -35,6 +45,8 @@ public:
         }
         return nullptr;
     }
+
+    platform::Stage& stage() const { return layer_.stage(); }
 
     // Whether a modal window keeps the player from the screen below.
     bool coverScreen() const { return shade_.visible(); }

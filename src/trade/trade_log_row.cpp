@@ -1,6 +1,7 @@
 #include "trade/trade_log_row.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/widgets/balance_pill.h"
 #include "common/widgets/button.h"
@@ -25,8 +26,14 @@ constexpr double kMoneyHeight = 15;
 
 }  // namespace
 
-TradeLogRow::TradeLogRow(Stage& stage, const TradeLogEntry& entry, std::function<void()> opened) : Node(stage) {
+TradeLogRow::TradeLogRow(Stage& stage, TradeLogEntry entry, std::function<void()> opened)
+    : Node(stage), entry_(std::move(entry)) {
     makeTappable(*this, add<Box>(kRect, theme::kRowBox), std::move(opened));
+}
+
+void TradeLogRow::fill() {
+    if (!entry_) return;
+    const TradeLogEntry entry = *std::exchange(entry_, std::nullopt);
     add<Box>(kDividerRect, BoxStyle{theme::kPanel});
     addSide(kGotLeft, "Got: " + entry.id, theme::kMint, entry.got);
     addSide(kGaveLeft, "Gave: " + entry.counterpart, theme::kSun, entry.gave);

@@ -5,13 +5,18 @@
 
 namespace quorvale {
 
-// One finished trade: what the player got on the left, and what they gave on the right.
+// One finished trade: what the player got on the left, and what they gave on the right. A log may be long, so a row
+// shows only its frame until it is filled.
 class TradeLogRow : public Node {
 public:
-    TradeLogRow(Stage& stage, const TradeLogEntry& entry, std::function<void()> opened);
+    TradeLogRow(Stage& stage, TradeLogEntry entry, std::function<void()> opened);
+
+    void fill();
 
 private:
     void addSide(double left, const std::string& caption, Color color, const TradeLogEntry::Goods& goods);
+
+    std::optional<TradeLogEntry> entry_;  // Until it is filled.
 };
 
 }  // namespace quorvale

@@ -1,5 +1,8 @@
 #include "trade/trade_log_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/messages/offers.h"
 #include "common/widgets/field.h"
 #include "common/widgets/profile_picture.h"
@@ -18,6 +21,9 @@ constexpr Rect kWellRect{12, 44, 536, 324};
 constexpr Rect kListRect{20, 50, 518, 312};
 constexpr double kFirstRowY = 20;
 constexpr double kRowPitch = 60;
+// A reply holds the latest 100 trades. The window takes no more than a few replies' worth.
+constexpr std::size_t kMostRowsOfAReply = 100;
+constexpr std::size_t kMostRows = 500;
 
 constexpr Rect kSearchPictureRect{235, 84, 90, 90};
 constexpr Rect kSearchTitleRect{150, 186, 260, 22};
@@ -39,6 +45,7 @@ TradeLogWindow::TradeLogWindow(AppRoot& hub)
       hub_(hub),
       list_(body().add<Box>(kWellRect, theme::kWellBox).add<TouchScrollPanel>(kListRect, "No trades yet.")) {
     list_.clear();
+    list_.heading.connect(*this, [this](double y) { fillRows(list_.content().y(), y); });
     if (hub.identity.admin_word == hub.config.staff_word) {
         addSearchBox();
     } else {
@@ -65,7 +72,11 @@ void TradeLogWindow::ask(const Message& request) {
 
 void TradeLogWindow::showLog(const std::string& log, const std::string& heading) {
     Node& rows = list_.content();
-    for (const std::string& text : platform::split(log, TradeLogEntry::kSeparator)) {
+    const std::size_t most = std::min(rows.children().size() + kMostRowsOfAReply, kMostRows);
+    // Read a piece at a time, since a reply may be all separators.
+    for (std::string_view rest = log; !rest.empty() && rows.children().size() < most;) {
+        const std::string text(rest.substr(0, rest.find(TradeLogEntry::kSeparator)));
+        rest.remove_prefix(std::min(text.size() + 1, rest.size()));
         const std::optional<TradeLogEntry> entry = TradeLogEntry::parse(text);
         if (!entry) continue;
         const double y = kFirstRowY + kRowPitch * static_cast<double>(rows.children().size());
@@ -73,8 +84,20 @@ void TradeLogWindow::showLog(const std::string& log, const std::string& heading)
                                 [this, id = entry->id, text] { ask(Message::of(msg::kTradeDetail, id, text)); });
     }
     list_.update();
+    fillRows(list_.content().y(), list_.content().y());
     waiting().hide();
     title().setText(heading.empty() ? std::string(kLayout.title) : platform::upperCase(heading));
+}
+
+void TradeLogWindow::fillRows(double from_y, double to_y) {
+    const auto& rows = list_.content().children();
+    const double top = -std::max(from_y, to_y);
+    const double bottom = kListRect.height - std::min(from_y, to_y);
+    const double first = std::floor((top - kFirstRowY) / kRowPitch);
+    for (auto i = static_cast<std::size_t>(std::max(first, 0.0)); i < rows.size(); ++i) {
+        if (kFirstRowY + kRowPitch * static_cast<double>(i) - kRowPitch > bottom) break;
+        static_cast<TradeLogRow&>(*rows[i]).fill();
+    }
 }
 
 void TradeLogWindow::showDetail(const std::string& time, const std::string& detail) {

@@ -26,6 +26,8 @@ private:
     void addSearchBox();
     void addTrader(Rect column, const PlayerId& player, const std::string& caption);
     void ask(const platform::Message& request);
+    // Of the rows that stand in view while the content's y goes from one to the other.
+    void fillRows(double from_y, double to_y);
 
     AppRoot& hub_;
     TouchScrollPanel& list_;

@@ -76,6 +76,46 @@ TEST(HtmlReader, BoundsNestingPicturesAndParagraphs) {
     }
 }
 
+TEST(HtmlReader, BreaksLongStretchesAndKeepsTheirText) {
+    const std::string words = repeated("word ", 1'600);
+    const std::string word = repeated("é", 3'000);
+    for (const std::string& html : {words, word, "<b>" + words + "</b>" + word}) {
+        const std::vector<Paragraph> paragraphs = read(html);
+        EXPECT_GE(paragraphs.size(), 2u);
+        for (const Paragraph& paragraph : paragraphs) EXPECT_LE(paragraph.text().size(), 4'000u);
+        EXPECT_EQ(plainTextOf(paragraphs), html.starts_with("<b>") ? words + word : html) << "no letter may be lost";
+    }
+    EXPECT_TRUE(read(words)[0].text().ends_with("word ")) << "a stretch breaks after a blank";
+}
+
+// What a hostile server might send in one piece: the reader takes no more of it than is worth laying out.
+TEST(HtmlReader, CutsAPieceThatIsTooLongToShow) {
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"one long word", std::string(500'000, 'w')},
+        {"a word of 10 MB", std::string(10 << 20, 'w')},
+        {"many lines", repeated("<br>", 100'000)},
+        {"many styles", repeated("<b>x</b><i>y</i>", 50'000)},
+        {"many pictures", repeated("<img src='http://127.0.0.1/x'>", 20'000)},
+        {"markup alone", repeated("<b></b>", 1'000'000)},
+    };
+    for (const auto& [what, html] : cases) {
+        std::vector<Paragraph> paragraphs = {{.runs = {{"before "}}}};
+        const std::size_t read_bytes = readHtml(html, paragraphs);
+        std::size_t runs = 0;
+        for (const Paragraph& paragraph : paragraphs) runs += paragraph.runs.size();
+        EXPECT_LT(read_bytes, html.size()) << what;
+        EXPECT_LE(paragraphs.size(), 1'000u) << what;
+        EXPECT_LE(runs, 4'000u) << what;
+        EXPECT_LE(plainTextOf(paragraphs).size(), 20'000u) << what;
+        EXPECT_TRUE(plainTextOf(paragraphs).starts_with("before ")) << what;
+        EXPECT_TRUE(plainTextOf(paragraphs).ends_with("…")) << what;
+    }
+    const std::string whole = repeated("A line of the chat.<br>", 300);
+    std::vector<Paragraph> paragraphs;
+    EXPECT_EQ(readHtml(whole, paragraphs), whole.size());
+    EXPECT_FALSE(plainTextOf(paragraphs).ends_with("…"));
+}
+
 TEST(HtmlReader, ReadsAnyJumbleAndGivesEscapedTextBack) {
     const std::string_view pieces[] = {"<", ">",  "</", "/>", "font", "a", "img", "p",    "br",   " ", "=",
                                        "'", "\"", "&",  "#",  ";",    "x", "9",   "size", "\xFF", "é"};

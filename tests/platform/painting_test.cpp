@@ -159,7 +159,7 @@ TEST(Painting, SurvivesAbsurdPlacesAndSizes) {
     }
 }
 
-TEST(Pictures, AreDecodedOnlyIfWholeAndOfBoundedSize) {
+TEST(Pictures, AreDecodedOnlyIfWholeAndOfBoundedSizeAtTheSizeShown) {
     Scene scene;
     platform::Graphics& graphics = scene.stage().device.graphics;
     const TemporaryFolder folder;
@@ -169,20 +169,26 @@ TEST(Pictures, AreDecodedOnlyIfWholeAndOfBoundedSize) {
         return folder.read("picture.png");
     };
 
-    const auto large = graphics.decode(png_of({2000, 100}));
+    const auto large = graphics.decode(png_of({2000, 100}), {4000, 4000});
     ASSERT_TRUE(large);
     EXPECT_LE(large->size().width, 512);
     EXPECT_EQ(large->colorAt(5, 5), kRed.fill);
+    for (const auto& [fit, decoded] : {std::pair<Size, Size>{{120, 60}, {60, 60}}, {{30, 900}, {30, 30}}}) {
+        const auto shown = graphics.decode(png_of({400, 400}), fit);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->size(), decoded);
+    }
 
     const std::string whole(server::ownAsset("web/portrait_0.png").value());
     const std::pair<std::string_view, std::string> refused[] = {
         {"nothing", ""},
         {"too wide", png_of({5000, 1})},
+        {"too many pixels", png_of({1500, 1500})},
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"no JPEG after all", "\xFF\xD8\xFF" + whole},
         {"a drawing", std::string(platform::asset("art/icons/bolt.svg").value())},
     };
-    for (const auto& [what, bytes] : refused) EXPECT_FALSE(graphics.decode(bytes)) << what;
+    for (const auto& [what, bytes] : refused) EXPECT_FALSE(graphics.decode(bytes, {100, 100})) << what;
 }
 
 }  // namespace

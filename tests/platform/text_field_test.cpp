@@ -67,6 +67,23 @@ TEST(TextField, LaysAppendedTextOutAsIfItHadBeenSetAtOnce) {
     EXPECT_EQ(grown.textSize(), whole.textSize());
 }
 
+TEST(TextField, KeepsItsNewestPiecesWhole) {
+    Scene scene;
+    auto& kept = scene.root().add<TextField>(kPage, kParagraphs);
+    kept.keepNewestParagraphs(40);
+    for (int i = 0; i < 1'000; ++i) {
+        kept.appendHtml(concat(i % 3 == 0 ? "<p>" : "", i, ": ", kSentence.substr(i % 50), i % 4 == 0 ? "<br>" : ""));
+        if (i % 7 == 0) kept.lineCount();
+    }
+    EXPECT_LE(kept.html().size(), 100 * kSentence.size());
+    EXPECT_TRUE(kept.text().ends_with(concat("999: ", kSentence.substr(999 % 50))));
+    auto& whole = scene.root().add<TextField>(kPage, kParagraphs);
+    whole.setHtml(kept.html());
+    EXPECT_EQ(kept.text(), whole.text());
+    EXPECT_EQ(kept.lineCount(), whole.lineCount());
+    EXPECT_EQ(kept.textSize().height, whole.textSize().height);
+}
+
 TEST(TextField, FollowsOnlyEventAndWebLinksAndLeavesOtherTapsToItsHolder) {
     Scene scene;
     Node& row = scene.root().add();

@@ -91,6 +91,7 @@ void TouchScrollPanel::moveTo(double content_y, Duration glide) {
     };
     move(content(), y);
     move(position_mark_, mark_y);
+    heading.emit(y);
 }
 
 }  // namespace quorvale

@@ -15,6 +15,9 @@ public:
     void update() override;
     void scrollToTop();
 
+    // The content's y at the end of a move that begins.
+    Signal<double> heading;
+
 private:
     double clamped(double content_y) const;
     void beginDrag(Point pointer);

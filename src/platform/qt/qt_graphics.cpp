@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFringePixels = 2;  // How far rounding may carry a picture beyond its bounds.
 constexpr int kLargestDecodedSide = 2048;
+constexpr qint64 kMostDecodedPixels = 2048 * 1024;
 constexpr int kLargestKeptSide = 512;  // No loaded picture is shown larger.
 
 const char* formatOf(std::string_view bytes) {
@@ -43,7 +44,7 @@ QtGraphics::QtGraphics() : cache_(std::make_unique<PictureCache>()) {}
 
 QtGraphics::~QtGraphics() = default;
 
-std::shared_ptr<const Bitmap> QtGraphics::decode(std::string_view bytes) {
+std::shared_ptr<const Bitmap> QtGraphics::decode(std::string_view bytes, Size fit) {
     const char* const format = formatOf(bytes);
     if (!format) return nullptr;
     QBuffer buffer;
@@ -51,11 +52,17 @@ std::shared_ptr<const Bitmap> QtGraphics::decode(std::string_view bytes) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (size.isEmpty() || std::max(size.width(), size.height()) > kLargestDecodedSide) return nullptr;
-    QImage image = reader.read();
-    if (std::max(image.width(), image.height()) > kLargestKeptSide) {
-        image = image.scaled(kLargestKeptSide, kLargestKeptSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (size.isEmpty() || std::max(size.width(), size.height()) > kLargestDecodedSide ||
+        qint64{size.width()} * size.height() > kMostDecodedPixels) {
+        return nullptr;
     }
+    // A JPEG is then decoded at that size at once.
+    const auto side = [](double pixels) { return static_cast<int>(std::clamp(pixels, 1.0, double{kLargestKeptSide})); };
+    const QSize bound(side(fit.width), side(fit.height));
+    if (size.width() > bound.width() || size.height() > bound.height()) {
+        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    }
+    const QImage image = reader.read();
     if (image.isNull()) return nullptr;
     return std::make_shared<QtBitmap>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }

@@ -17,7 +17,7 @@ public:
     QtGraphics();
     ~QtGraphics() override;
 
-    std::shared_ptr<const Bitmap> decode(std::string_view bytes) override;
+    std::shared_ptr<const Bitmap> decode(std::string_view bytes, Size fit) override;
     std::shared_ptr<const ShapedText> shape(const Paragraph& paragraph, const ShapeOptions& options) override;
     std::shared_ptr<const Bitmap> render(const Rect& area, Size pixels, Quality quality,
                                          const std::function<void(Painter&)>& draw) override;

@@ -14,7 +14,13 @@ constexpr std::size_t kDeepestNesting = 32;
 constexpr std::size_t kLongestEntity = 10;
 constexpr std::size_t kLongestLink = 2048;
 constexpr std::size_t kMostRuns = 400;
-constexpr std::size_t kLongestParagraph = 4000;  // In bytes; only a single stretch of text may pass it.
+constexpr std::size_t kLongestParagraph = 4000;  // In bytes.
+// Of one piece of HTML: what lies beyond is cut, so that no text costs more to lay out than a screenful of it.
+constexpr std::size_t kLongestHtml = 256 << 10;
+constexpr std::size_t kMostShownBytes = 16 << 10;
+constexpr std::size_t kMostParagraphsRead = 400;
+constexpr std::size_t kMostRunsRead = 2000;
+constexpr std::string_view kCutMark = "…";
 constexpr double kLargestText = 20;
 constexpr double kUsualImageSide = 20;
 constexpr double kLargestImageSide = 100;
@@ -60,6 +66,23 @@ std::string_view takeUntil(std::string_view& text, std::string_view stops) {
     return taken;
 }
 
+// At most `most` bytes of the text, ending where a character ends.
+std::string_view startOf(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return text;
+    while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80) --most;
+    return text.substr(0, most);
+}
+
+// Where a piece of at most `most` bytes may end: after its last blank, or else after a character if a word may be cut.
+// Nothing when it may not.
+std::size_t pieceEnd(std::string_view text, std::size_t most, bool may_cut_word) {
+    const std::string_view start = startOf(text, most);
+    if (start.size() == text.size()) return start.size();
+    const std::size_t blank = start.find_last_of(' ');
+    if (blank != start.npos) return blank + 1;
+    return may_cut_word ? start.size() : 0;
+}
+
 void skip(std::string_view& text, std::string_view characters) {
     text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
 }
@@ -102,10 +125,18 @@ public:
         paragraph_bytes_ = paragraphs_.back().text().size();
     }
 
-    void read(std::string_view html) {
-        while (true) {
-            addText(decodeEntities(takeUntil(html, "<\n")));
-            if (html.empty()) return;
+    // Returns how many bytes it read: the rest is cut.
+    std::size_t read(const std::string_view whole) {
+        std::string_view html = startOf(whole, kLongestHtml);
+        if (const std::size_t tag = html.find_last_of('<'); html.size() < whole.size() && tag != html.npos) {
+            if (html.find('>', tag) == html.npos) html = html.substr(0, tag);  // Not half a tag.
+        }
+        while (!html.empty() && !isFull()) {
+            const std::string_view found = html.substr(0, html.find_first_of("<\n"));
+            const std::string_view stretch = startOf(found, shown_bytes_left_);
+            html.remove_prefix(stretch.size());
+            addText(decodeEntities(stretch));
+            if (html.empty() || stretch.size() < found.size()) break;
             const bool is_break = html.front() == '\n';
             html.remove_prefix(1);
             if (is_break) {
@@ -114,6 +145,9 @@ public:
                 addText("<");
             }
         }
+        const auto read = static_cast<std::size_t>(html.data() - whole.data());
+        if (read < whole.size()) addText(std::string(kCutMark));
+        return read;
     }
 
 private:
@@ -127,9 +161,12 @@ private:
         return open_.empty() ? kPlain : open_.back().style;
     }
 
+    bool isFull() const { return shown_bytes_left_ == 0 || paragraphs_left_ == 0 || runs_left_ == 0; }
+
     void breakLine() {
         paragraphs_.push_back({.align = paragraphs_.back().align});
         paragraph_bytes_ = 0;
+        paragraphs_left_ -= std::min<std::size_t>(paragraphs_left_, 1);
     }
 
     std::vector<TextRun>& runsWithRoom() {
@@ -140,13 +177,28 @@ private:
         return paragraphs_.back().runs;
     }
 
+    void addRun(TextRun run) {
+        runsWithRoom().push_back(std::move(run));
+        runs_left_ -= std::min<std::size_t>(runs_left_, 1);
+    }
+
+    // A long stretch is cut into paragraphs, preferably at a blank: the line breaking of one costs more than linear
+    // time.
     void addText(std::string text) {
         std::erase(text, '\r');
-        if (text.empty()) return;
-        std::vector<TextRun>& runs = runsWithRoom();
-        if (runs.empty() || runs.back().image || runs.back().style != style()) runs.push_back({"", style()});
-        runs.back().text += text;
-        paragraph_bytes_ += text.size();
+        shown_bytes_left_ -= std::min(shown_bytes_left_, text.size());
+        for (std::string_view rest = text; !rest.empty();) {
+            std::vector<TextRun>& runs = runsWithRoom();
+            const std::size_t piece = pieceEnd(rest, kLongestParagraph - paragraph_bytes_, paragraph_bytes_ == 0);
+            if (piece == 0) {
+                paragraph_bytes_ = kLongestParagraph;  // The word goes on in a paragraph of its own.
+                continue;
+            }
+            if (runs.empty() || runs.back().image || runs.back().style != style()) addRun({"", style()});
+            paragraphs_.back().runs.back().text += rest.substr(0, piece);
+            paragraph_bytes_ += piece;
+            rest.remove_prefix(piece);
+        }
     }
 
     // The search stops at the next "<", so that a flood of them is read in linear time.
@@ -189,7 +241,7 @@ private:
             return std::clamp(parseNumber(tag.attribute(key)).value_or(kUsualImageSide), 1.0, kLargestImageSide);
         };
         const InlineImage image{tag.attribute("src"), tag.attribute("id"), {side("width"), side("height")}};
-        runsWithRoom().push_back({"", style(), image});
+        addRun({"", style(), image});
     }
 
     RunStyle styledBy(const Tag& tag) const {
@@ -208,6 +260,9 @@ private:
     std::vector<Paragraph>& paragraphs_;
     std::size_t paragraph_bytes_ = 0;  // Of the last.
     std::vector<Open> open_;
+    std::size_t shown_bytes_left_ = kMostShownBytes;
+    std::size_t paragraphs_left_ = kMostParagraphsRead;
+    std::size_t runs_left_ = kMostRunsRead;
 };
 
 }  // namespace
@@ -218,8 +273,8 @@ std::string Paragraph::text() const {
     return all;
 }
 
-void readHtml(std::string_view html, std::vector<Paragraph>& paragraphs) {
-    Reader(paragraphs).read(html);
+std::size_t readHtml(std::string_view html, std::vector<Paragraph>& paragraphs) {
+    return Reader(paragraphs).read(html);
 }
 
 std::string plainTextOf(std::string_view html) {

@@ -11,7 +11,8 @@
 namespace quorvale::platform {
 
 // Goes on in the last paragraph; there is at least one afterwards. A tag that is left open ends with this piece.
-void readHtml(std::string_view html, std::vector<Paragraph>& paragraphs);
+// A piece longer than a few screens is cut, and ends with "…": returns how many of its bytes were read.
+std::size_t readHtml(std::string_view html, std::vector<Paragraph>& paragraphs);
 
 // The text that the HTML shows, with "\n" between its lines.
 std::string plainTextOf(std::string_view html);

@@ -48,6 +48,7 @@ void TextField::setHtml(std::string_view html) {
     if (html == html_) return;
     const std::string replacement(html);  // `html` may be a view of html_.
     html_.clear();
+    pieces_.clear();
     layout_->clear();
     images_.clear();
     content_.cancelAll();
@@ -58,12 +59,56 @@ void TextField::setHtml(std::string_view html) {
 
 void TextField::appendHtml(std::string_view html) {
     const std::vector<Paragraph>& paragraphs = layout_->paragraphs();
-    std::size_t known_runs = paragraphs.empty() ? 0 : paragraphs.back().runs.size();
-    for (std::size_t i = layout_->append(html); i < paragraphs.size(); ++i, known_runs = 0) {
+    const std::size_t runs_before = paragraphs.empty() ? 0 : paragraphs.back().runs.size();
+    const auto content_of = [&](std::size_t index) {
+        const std::vector<TextRun>& runs = paragraphs[index].runs;
+        return runs.size() + (runs.empty() ? 0 : runs.back().text.size());
+    };
+    const std::size_t last_before = paragraphs.empty() ? 0 : content_of(paragraphs.size() - 1);
+    const TextLayout::Appended appended = layout_->append(html);
+    for (std::size_t i = appended.first_changed, known_runs = runs_before; i < paragraphs.size(); ++i, known_runs = 0) {
         for (std::size_t run = known_runs; run < paragraphs[i].runs.size(); ++run) noteRun(paragraphs[i].runs[run]);
     }
-    html_ += html;
+    html_ += html.substr(0, appended.bytes_read);
+    if (most_paragraphs_ > 0) {
+        // A piece that goes on in the line of the one before is dropped with it.
+        const bool goes_on = runs_before > 0 && content_of(appended.first_changed) > last_before;
+        if (goes_on && !pieces_.empty()) {
+            pieces_.back().end_paragraph = endParagraph();
+            pieces_.back().html_bytes += appended.bytes_read;
+        } else {
+            pieces_.push_back({endParagraph(), appended.bytes_read});
+        }
+        dropOldPieces();
+    }
     invalidate();
+}
+
+void TextField::keepNewestParagraphs(std::size_t most) {
+    most_paragraphs_ = most;
+    pieces_ = {{endParagraph(), html_.size()}};
+}
+
+std::size_t TextField::endParagraph() const {
+    const std::vector<Paragraph>& paragraphs = layout_->paragraphs();
+    return paragraphs.size() - (!paragraphs.empty() && paragraphs.back().runs.empty() ? 1 : 0);
+}
+
+// A few more than the most are let in first, so that the text is not cut at every piece.
+void TextField::dropOldPieces() {
+    const std::size_t count = layout_->paragraphs().size();
+    if (count <= most_paragraphs_ + most_paragraphs_ / 2) return;
+    std::size_t gone = 0;  // Pieces.
+    std::size_t dropped_bytes = 0;
+    while (gone + 1 < pieces_.size() && count - pieces_[gone].end_paragraph >= most_paragraphs_) {
+        dropped_bytes += pieces_[gone++].html_bytes;
+    }
+    if (gone == 0) return;
+    const std::size_t dropped = pieces_[gone - 1].end_paragraph;
+    pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(gone));
+    html_.erase(0, dropped_bytes);
+    for (Piece& piece : pieces_) piece.end_paragraph -= dropped;
+    scroll_ = std::max(scroll_ - layout_->dropFirst(dropped), 0.0);
 }
 
 void TextField::noteRun(const TextRun& run) {
@@ -82,13 +127,25 @@ void TextField::loadImage(const InlineImage& image) {
     Embedded& added = images_.emplace_back();
     added.id = image.id;
     added.url = image.url;
+    added.size = image.size;
     // Asked for after this event, so that only the last few of a flood of pictures are fetched.
-    stage().clock.post(added, [this, &added] {
-        loadPicture(stage().device, added.url, added, [this, &added](auto bitmap) {
-            added.bitmap = std::move(bitmap);
+    stage().clock.post(added, [this] { fetchImages(); });
+}
+
+// The newest first, while the stage's texts may fetch more.
+void TextField::fetchImages() {
+    for (auto image = images_.rbegin(); image != images_.rend(); ++image) {
+        if (std::exchange(image->asked, true)) continue;
+        if (!stage().picture_turns.take(stage().clock.now())) {
+            image->asked = false;
+            return;
+        }
+        Embedded& asked = *image;
+        loadPicture(stage().device, asked.url, asked.size, asked, [this, &asked](auto bitmap) {
+            asked.bitmap = std::move(bitmap);
             invalidate();
         });
-    });
+    }
 }
 
 void TextField::unloadImage(std::string_view id) {

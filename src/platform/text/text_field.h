@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/node.h"
 #include "platform/text/text_style.h"
@@ -25,6 +26,8 @@ public:
     void setHtml(std::string_view html);
     // Goes on where the text ends, without a separator. Costs the same however long the text is.
     void appendHtml(std::string_view html);
+    // From now on the oldest appended pieces go, each whole, once the text has many more paragraphs than this.
+    void keepNewestParagraphs(std::size_t most);
 
     // What is shown, with "\n" between paragraphs.
     std::string text() const;
@@ -58,12 +61,21 @@ private:
     struct Embedded : Owner {
         std::string id;
         std::string url;
+        Size size;
+        bool asked = false;
         std::shared_ptr<const Bitmap> bitmap;
     };
     using RunVisitor = std::function<void(const TextRun&, const Rect& box)>;
+    struct Piece {
+        std::size_t end_paragraph;  // Past its last; an empty paragraph at the end is the next piece's.
+        std::size_t html_bytes;
+    };
 
     void noteRun(const TextRun& run);
+    std::size_t endParagraph() const;
+    void dropOldPieces();
     void loadImage(const InlineImage& image);
+    void fetchImages();
     double scrollRange() const;
     // Of the text's top, in the field.
     double textY() const;
@@ -76,7 +88,9 @@ private:
 
     std::unique_ptr<TextLayout> layout_;
     std::string html_;
-    double scroll_ = 0;  // May lie beyond the range, which is not known before the text is measured.
+    std::size_t most_paragraphs_ = 0;  // None: all are kept.
+    std::vector<Piece> pieces_;        // Those appended, while only the newest are kept.
+    double scroll_ = 0;                // May lie beyond the range, which is not known before the text is measured.
     bool has_links_ = false;
     std::list<Embedded> images_;  // The newest few, oldest first.
     Owner content_;               // Of what the current text has set going.

@@ -38,12 +38,33 @@ void TextLayout::clear() {
     restyle(box_, style_);
 }
 
-std::size_t TextLayout::append(std::string_view html) {
+TextLayout::Appended TextLayout::append(std::string_view html) {
     const std::size_t first = paragraphs_.empty() ? 0 : paragraphs_.size() - 1;
-    readHtml(html, paragraphs_);
+    const std::size_t read = readHtml(html, paragraphs_);
     measures_.resize(style_.flow == TextFlow::kParagraphs ? std::min(first, measures_.size()) : 0);
     measured_ = false;
-    return first;
+    return {first, read};
+}
+
+double TextLayout::dropFirst(std::size_t count) {
+    count = std::min(count, paragraphs_.size());
+    if (count == 0) return 0;
+    paragraphs_.erase(paragraphs_.begin(), paragraphs_.begin() + static_cast<std::ptrdiff_t>(count));
+    measured_ = false;
+    if (style_.flow != TextFlow::kParagraphs || measures_.size() < count) {
+        measures_.clear();
+        kept_.clear();
+        return 0;
+    }
+    const Measure gone = measures_[count - 1];
+    measures_.erase(measures_.begin(), measures_.begin() + static_cast<std::ptrdiff_t>(count));
+    for (Measure& measure : measures_) {
+        measure.bottom -= gone.bottom;
+        measure.lines -= gone.lines;
+    }
+    std::erase_if(kept_, [count](std::size_t index) { return index < count; });
+    for (std::size_t& index : kept_) index -= count;
+    return gone.bottom;
 }
 
 void TextLayout::restyle(Size box, const TextStyle& style) {

@@ -23,8 +23,13 @@ public:
 
     const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
     void clear();
-    // Returns the first paragraph that changed.
-    std::size_t append(std::string_view html);
+    struct Appended {
+        std::size_t first_changed;  // Paragraph.
+        std::size_t bytes_read;     // Of the HTML: what lies beyond was cut.
+    };
+    Appended append(std::string_view html);
+    // Forgets the oldest paragraphs. Returns how much higher the text was with them, if that was known.
+    double dropFirst(std::size_t count);
 
     Size box() const { return box_; }
     const TextStyle& style() const { return style_; }
