@@ -7,9 +7,11 @@
 
 #include "bench.h"
 #include "common/messages/lobby.h"
+#include "common/messages/offers.h"
 #include "common/tables.h"
 #include "platform/backend/wire.h"
 #include "program/places.h"
+#include "server/trade_log.h"
 #include "support/raw_socket.h"
 #include "support/server_process.h"
 #include "support/test_server.h"
@@ -30,6 +32,8 @@ constexpr auto kBetweenChatLines = 3100ms;
 constexpr int kReadsPerFrame = 600;
 constexpr int kRecordsAsked = 100;
 constexpr auto kBetweenBursts = 50ms;
+// The trades of the player who reads their own log: one with each other player, then back and forth with one.
+constexpr int kTradesOfTheReader = 2000;
 
 std::vector<server::Login> enrol(const std::filesystem::path& file) {
     platform::Clock clock(std::time(nullptr));
@@ -41,6 +45,18 @@ std::vector<server::Login> enrol(const std::filesystem::path& file) {
             logins.push_back(realm.accounts.create(platform::concat("F", logins.size())));
     });
     if (!enrolled) throw std::runtime_error(enrolled.error().text);
+    const PlayerId& reader = logins.front().id;
+    const PlayerId& partner = logins.back().id;
+    const auto traded = realm.transact([&] {
+        realm.ledger.move(server::Account::mint("bench"), server::Account::of(reader), ItemCode("cap"), 1);
+        realm.ledger.move(server::Account::mint("bench"), server::Account::of(partner), server::Currency::kCoins,
+                          kTradesOfTheReader);
+        for (int trade = 0; trade < kTradesOfTheReader; ++trade) {
+            const bool sells = trade % 2 == 0;
+            server::swapAndLog(realm, {sells ? reader : partner, {{"cap", 1}}}, {sells ? partner : reader, {}, 1});
+        }
+    });
+    if (!traded) throw std::runtime_error(traded.error().text);
     return logins;
 }
 
@@ -90,24 +106,38 @@ private:
     wire::Id last_id_ = 2;
 };
 
-// One player who reads the players' records as hard as the server lets it, and connects again whenever it is put
-// out, to start with a fresh connection's allowance.
+// As many reads of the players' records as a frame holds.
+std::string rangeReads() {
+    wire::FrameWriter frame;
+    for (wire::Id id = 3; id < 3 + kReadsPerFrame; ++id) {
+        frame.add(wire::Request{id, platform::RangeQuery{std::string(table::kPlayers), std::string(table::kNameIndex),
+                                                         std::nullopt, kRecordsAsked}});
+    }
+    return frame.take();
+}
+
+// As many asks for the reader's own trade log, in the lobby that the sign-in joins on channel 2.
+std::string tradeLogReads() {
+    wire::FrameWriter frame;
+    for (int read = 0; read < kReadsPerFrame; ++read) {
+        frame.add(wire::RoomMessage{2, platform::Message::of(msg::kTradeLog)});
+    }
+    return frame.take();
+}
+
+// One player who reads as hard as the server lets it, and connects again whenever it is put out, to start with a
+// fresh connection's allowance.
 class Flood {
 public:
-    Flood(std::uint16_t port, const server::Login& login)
-        : thread_([this, port, login](const std::stop_token& stop) {
-              wire::FrameWriter frame;
-              for (wire::Id id = 2; id < 2 + kReadsPerFrame; ++id) {
-                  frame.add(wire::Request{
-                      id, platform::RangeQuery{std::string(table::kPlayers), std::string(table::kNameIndex),
-                                               std::nullopt, kRecordsAsked}});
-              }
-              const std::string reads = frame.take();
+    Flood(std::uint16_t port, const server::Login& login, std::string reads)
+        : thread_([this, port, login, reads = std::move(reads)](const std::stop_token& stop) {
               while (!stop.stop_requested()) {
                   try {
                       RawSocket socket(port);
                       socket.upgrade();
-                      socket.send(wire::frameOf(signIn(login)));
+                      wire::FrameWriter frame;
+                      frame.add(signIn(login)).add(wire::Request{2, platform::JoinRequest{"quorvale", "Lobby"}});
+                      socket.send(frame.take());
                       while (!stop.stop_requested() && socket.send(reads)) {
                           ++bursts_;
                           std::this_thread::sleep_for(kBetweenBursts);
@@ -127,7 +157,7 @@ private:
 
 // The real server program, with its own limits, while one player of a world of 150 reads as hard as it may: the
 // others' round trips in the lobby, and the web page that tells the time.
-MEASURE(ReadFlood) {
+void measureFlood(const std::string& reads, const std::string& figure) {
     const TemporaryFolder data;
     const std::vector<server::Login> logins = enrol(Places::find(data.path().string())->world());
     const ServerProcess server(data.path());
@@ -137,7 +167,7 @@ MEASURE(ReadFlood) {
     Times round_trips;
     int bursts = 0;
     {
-        const Flood flood(server.port(), logins.front());
+        const Flood flood(server.port(), logins.front(), reads);
         const RealTime::time_point end = RealTime::now() + kFlood;
         for (std::size_t turn = 0; RealTime::now() < end; ++turn) {
             round_trips.samples.push_back(watchers[turn % watchers.size()].roundTripMs());
@@ -150,7 +180,16 @@ MEASURE(ReadFlood) {
         bursts = flood.bursts();
     }
     if (bursts == 0) throw std::runtime_error("the flood never began");
-    report("read_flood_p99_ms", round_trips.p99(), 50);
+    report(figure, round_trips.p99(), 50);
+}
+
+MEASURE(ReadFlood) {
+    measureFlood(rangeReads(), "read_flood_p99_ms");
+}
+
+// The same with the reader's own trade log, of thousands of trades.
+MEASURE(TradeLogFlood) {
+    measureFlood(tradeLogReads(), "trade_log_flood_p99_ms");
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ void Member::close() {
     rooms.clock_.post(*this, [this, &rooms] { rooms.remove(*this); });
 }
 
+bool Member::mayRead(std::size_t records) {
+    return origin_.session.mayRead(static_cast<int>(records));
+}
+
 RoomType Room::type() const {
     return rooms_.type_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -50,6 +51,9 @@ public:
 
     // Puts the player out, once the current handler has returned and after what was sent before.
     void close();
+    // Takes that many records from what the player, and its address, may read over all their connections, as a range
+    // does; false, taking none, if so many are not left. Call it before reading them.
+    [[nodiscard]] bool mayRead(std::size_t records);
 
     // A rule's own state for this member: made on first use, gone with the member.
     template <typename State>

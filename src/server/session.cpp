@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/refusals.h"
 #include "server/address_block.h"
 #include "server/admission.h"
 #include "server/guard.h"
@@ -15,7 +16,7 @@ using platform::Json;
 
 const Error kNotSignedIn{"You are not signed in.", Error::Kind::kBadToken};
 const Error kNoSuchRoom{"There is no such room.", Error::Kind::kNotFound};
-const Error kTooMuch{"You asked for too much at once. Please try again in a moment."};
+const Error kTooMuch{refusal::kTooMuchAtOnce};
 
 }  // namespace
 

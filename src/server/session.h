@@ -36,6 +36,8 @@ public:
     void leaveAllRooms();
     // The channel's member is being removed from its room.
     void forget(platform::wire::Id channel);
+    // See Member::mayRead.
+    bool mayRead(int records);
 
 private:
     using Outcome = platform::Result<platform::Json>;
@@ -53,7 +55,6 @@ private:
     Outcome serve(platform::wire::Id, platform::wire::LoadVault);
     Outcome serve(platform::wire::Id, platform::wire::LoadPlayerObject);
 
-    bool mayRead(int records);
     bool makeSpaceForRoom();
     Rooms& roomsOf(const Member& member);
     void remove(Member& member);

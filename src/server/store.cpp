@@ -165,6 +165,12 @@ std::vector<std::string> Store::keys(std::string_view table, std::string_view pr
                              {table, prefix, concat(prefix, '\xFF')});
 }
 
+std::vector<std::string> Store::lastKeys(std::string_view table, std::string_view prefix, std::size_t count) const {
+    return database_->column(
+        "SELECT key FROM records WHERE name = ? AND key >= ? AND key < ? ORDER BY key DESC LIMIT ?",
+        {table, prefix, concat(prefix, '\xFF'), static_cast<std::int64_t>(count)});
+}
+
 std::int64_t Store::nextNumber(std::string_view counter) {
     database_->write("INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET last = last + 1", {counter});
     return database_->integer("SELECT last FROM counters WHERE name = ?", {counter});

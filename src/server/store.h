@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ public:
     void erase(std::string_view table, std::string_view key);
     // In ascending order.
     std::vector<std::string> keys(std::string_view table, std::string_view prefix = "") const;
+    // The last `count` of those, the last first, reading no others.
+    std::vector<std::string> lastKeys(std::string_view table, std::string_view prefix, std::size_t count) const;
 
     // 1, then 2, and so on, for each counter.
     std::int64_t nextNumber(std::string_view counter);

@@ -88,11 +88,14 @@ std::optional<LoggedTrade> findLoggedTrade(const Store& store, std::string_view 
                        TradeLogEntry::Goods::parse(text("sold")), TradeLogEntry::Goods::parse(text("paid"))};
 }
 
+std::size_t tradeCountOf(const Store& store, const PlayerId& player, std::size_t most) {
+    return store.lastKeys(kTradesByPlayer, concat(player, ':'), most).size();
+}
+
 std::vector<LoggedTrade> latestTradesOf(const Store& store, const PlayerId& player, std::size_t most) {
-    const std::vector<std::string> keys = store.keys(kTradesByPlayer, concat(player, ':'));
     std::vector<LoggedTrade> trades;
-    for (auto key = keys.rbegin(); key != keys.rend() && trades.size() < most; ++key) {
-        const std::string id = store.get(kTradesByPlayer, *key).value().at("id");
+    for (const std::string& key : store.lastKeys(kTradesByPlayer, concat(player, ':'), most)) {
+        const std::string id = store.get(kTradesByPlayer, key).value().at("id");
         trades.push_back(findLoggedTrade(store, id).value());
     }
     return trades;

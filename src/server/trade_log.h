@@ -37,7 +37,9 @@ struct LoggedTrade {
 };
 
 std::optional<LoggedTrade> findLoggedTrade(const Store& store, std::string_view id);
-// The newest first.
+// The newest first; it reads no older ones.
 std::vector<LoggedTrade> latestTradesOf(const Store& store, const PlayerId& player, std::size_t most);
+// How many latestTradesOf would read: so that they can be counted against a reader before they are read.
+std::size_t tradeCountOf(const Store& store, const PlayerId& player, std::size_t most);
 
 }  // namespace quorvale::server

@@ -3,8 +3,14 @@
 #include <deque>
 #include <utility>
 
+#include "common/messages/offers.h"
+#include "common/messages/standing.h"
+#include "common/refusals.h"
 #include "common/tables.h"
+#include "common/trade_log_entry.h"
 #include "platform/backend/wire.h"
+#include "platform/string_tools.h"
+#include "server/trade_log.h"
 #include "support/bot.h"
 
 namespace quorvale::test {
@@ -194,6 +200,53 @@ TEST(Gateway, ReadsCountAgainstTheirPlayerAndAddressOverEveryConnection) {
 
     server.clock().advance(5s);
     EXPECT_EQ(reads("2001:db8::9", ann, 3), 1);
+}
+
+// A trade log reads a player's latest trades, as a range does records, and a cheat makes their own as long as they
+// like by trading a coin back and forth with a second account.
+TEST(Gateway, ATradeLogCountsItsTradesAgainstTheReadersAllowance) {
+    server::Settings settings = testSettings();
+    settings.limits.records_by_player = {.per_second = 10, .burst = 250};
+    TestServer server(settings);
+    Bot ann(server, {.items = {{"cap", 1}}, .coins = 200});
+    Bot bob(server, {.coins = 200});
+    Bot cyd(server);
+    server.transact([&] {
+        for (int trade = 0; trade < 60; ++trade) {
+            server::swapAndLog(server.realm(), {ann.id(), {{"cap", 1}}}, {bob.id(), {}, 1});
+            server::swapAndLog(server.realm(), {bob.id(), {{"cap", 1}}}, {ann.id(), {}, 1});
+        }
+    });
+    Bot second_device = Bot::signedInAs(server, ann.login());
+    ann.enterLobby();
+    cyd.enterLobby();
+    second_device.enterLobby("dealer");
+    // How many trades the reader is shown; -1 if it is told to wait, when the window still hears an empty answer.
+    const auto rows = [](Bot& reader) {
+        reader.received.clear();
+        reader.send(RoomType::kLobby, msg::kTradeLog);
+        const std::vector<std::string> entries = platform::split(
+            std::get<std::string>(reader.received.last(msg::kTradeLog).value().args.at(0)), TradeLogEntry::kSeparator);
+        if (reader.received.has(msg::kAlert)) return entries == std::vector<std::string>{""} ? -1 : -2;
+        return static_cast<int>(std::ranges::count_if(entries, [](const auto& entry) { return !entry.empty(); }));
+    };
+
+    EXPECT_EQ(rows(ann), 100);
+    EXPECT_EQ(rows(ann), 100);
+    EXPECT_EQ(rows(ann), -1);
+    EXPECT_EQ(rows(second_device), -1) << "a second connection";
+    EXPECT_EQ(rows(cyd), 0) << "another player";
+
+    server.clock().advance(4s);
+    EXPECT_EQ(rows(ann), -1);
+    server.clock().advance(1s);
+    EXPECT_EQ(rows(second_device), 100);
+
+    // A player's card reads as many of their trades, for its trust.
+    cyd.received.clear();
+    for (int card = 0; card < 3; ++card) cyd.send(RoomType::kLobby, msg::kGetPlayerStats, ann.id());
+    EXPECT_EQ(cyd.received.ofType(msg::kGotPlayerStats).size(), 2);
+    EXPECT_EQ(cyd.received.last(msg::kAlert), platform::Message::of(msg::kAlert, refusal::kTooMuchAtOnce));
 }
 
 TEST(Gateway, BuildsNoAnswerThatItsPeerCouldNotBeSent) {

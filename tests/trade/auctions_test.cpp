@@ -111,6 +111,41 @@ TEST(Auction, EndsAfterTheServerWasDownAndPaysWhatNobodyClaims) {
     EXPECT_EQ(seller.count("cool"), 1);
 }
 
+// A seller and a second account of theirs run an auction a minute, each of a minute, with a bid: made as fast as that,
+// the ended ones are not kept for a week to be claimed, which would make every read of the list, and every start of
+// an auction, read thousands. The oldest are settled as if nobody had claimed them; the latest can still be claimed.
+TEST(Auction, KeepsNoMoreEndedOnesThanItsListShows) {
+    constexpr int kAuctions = 60;
+    TestServer server;
+    Bot seller(server, {.items = {{"cap", kAuctions}}});
+    Bot bidder(server, {.coins = kAuctions});
+    seller.enterLobby();
+    bidder.enterLobby();
+    std::string last;
+    server.update(seller.id(), [](PlayerRecord& record) { record.in_guild = true; });
+    for (int minute = 0; minute < kAuctions; ++minute, server.clock().advance(1min)) {
+        seller.send(RoomType::kLobby, msg::kCreateAuction, "cap", "1", "1");
+        const auto listed =
+            seller.loadRange({std::string(table::kAuctions), std::string(table::kHighestBidIndex), {}, 50});
+        for (const auto& record : *listed) {
+            const AuctionRecord auction = AuctionRecord::parse(record);
+            if (auction.item == "cap" && !auction.ended.value_or(false)) last = auction.id;
+        }
+        bidder.send(RoomType::kLobby, msg::kBid, last, "1");
+    }
+    server.clock().advance(10min);
+
+    int ended = 0;
+    for (const std::string& id : server.realm().store.keys("auctions")) {
+        ended += AuctionRecord::parse(*bidder.load(table::kAuctions, id)).ended.value_or(false) ? 1 : 0;
+    }
+    EXPECT_EQ(ended, 50);
+    EXPECT_EQ(bidder.count("cap"), kAuctions - ended);
+    EXPECT_EQ(seller.record().coins, kAuctions);
+    bidder.send(RoomType::kLobby, msg::kClaimAuction, last);
+    EXPECT_EQ(bidder.count("cap"), kAuctions - ended + 1);
+}
+
 TEST(AuctionForm, SendsItsThreeValuesAsTyped) {
     ScriptedGame game({.items = {{"cap", 1}}});
     Window& window = game.hub.windows.open<Window>(WindowLayout{"", {400, 300}});

@@ -1,6 +1,7 @@
 #include "server/lobby/auctions.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "common/catalogue.h"
@@ -24,6 +25,9 @@ constexpr std::int64_t kUnsoldTime = kHour;
 // The game lists 50, and some of them must be left for the ended ones.
 constexpr int kMostRunning = 40;
 constexpr int kMostRunningPerPlayer = 3;
+// However fast auctions end, no more of the ended ones are kept than the game lists, so that neither the list nor the
+// start of an auction reads thousands.
+constexpr std::size_t kMostKeptEnded = 50;
 
 // A minute that has begun counts in full.
 std::string timeLeftText(std::int64_t seconds) {
@@ -130,6 +134,7 @@ void Auctions::keepTime() {
     for (const Auction& auction : all()) {
         if (dueAt(auction) <= now) auction.ended() ? forget(auction) : finish(auction);
     }
+    forgetAllButTheLatestEnded();
     stockHouse();
 
     std::int64_t wait = kClaimTime;
@@ -162,6 +167,16 @@ void Auctions::forget(Auction auction) {
     });
     if (!done) return;
     for (const auto& [bidder, total] : auction.record.totals) realm_.refresh(bidder);
+}
+
+// The older ones are settled as if their time to be claimed had run out.
+void Auctions::forgetAllButTheLatestEnded() {
+    std::vector<Auction> ended = all();
+    std::erase_if(ended, [](const Auction& auction) { return !auction.ended(); });
+    if (ended.size() <= kMostKeptEnded) return;
+    std::ranges::stable_sort(ended, std::greater{}, &Auction::ends_at);
+    std::for_each(ended.begin() + static_cast<std::ptrdiff_t>(kMostKeptEnded), ended.end(),
+                  [this](const Auction& auction) { forget(auction); });
 }
 
 // Each of the world's house lots is always up for auction.

@@ -24,6 +24,7 @@ private:
     void keepTime();
     void finish(Auction auction);
     void forget(Auction auction);
+    void forgetAllButTheLatestEnded();
     void stockHouse();
 
     Auction open(const PlayerId& creator, std::string creator_name, const ItemCode& item, std::int64_t minimum,

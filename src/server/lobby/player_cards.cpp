@@ -29,6 +29,10 @@ PlayerCards::PlayerCards(Realm& realm) : realm_(realm) {
 void PlayerCards::describe(Member& member, const PlayerId& id) {
     const std::optional<PlayerRecord> player = realm_.players.find(id);
     if (!player) return member.send(msg::kAlert, refusal::kNoSuchPlayer);
+    // Its trust reads that many of the player's trades.
+    if (!member.mayRead(tradeCountOf(realm_.store, id, kTradesForTrust))) {
+        return member.send(msg::kAlert, refusal::kTooMuchAtOnce);
+    }
     const auto coins = static_cast<std::int32_t>(std::min<std::int64_t>(player->coins, INT32_MAX));
     const auto reports = static_cast<std::int32_t>(realm_.store.keys(kReportsTable, id + ':').size());
     // A portrait is all that our social network shows of anyone.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/messages/offers.h"
+#include "common/refusals.h"
 #include "platform/string_tools.h"
 #include "server/calendar.h"
 #include "server/trade_log.h"
@@ -35,6 +36,10 @@ void TradeLogReading::sendLog(Member& reader, const std::optional<PlayerId>& sea
     if (!mayRead(reader, player)) return reader.send(msg::kTradeLog, "", "");
     const std::optional<PlayerRecord> record = realm_.players.find(player);
     if (!record) return reader.send(msg::kTradeLog, "", "No such player");
+    if (!reader.mayRead(tradeCountOf(realm_.store, record->id, kMostEntries))) {
+        reader.send(msg::kAlert, refusal::kTooMuchAtOnce);
+        return reader.send(msg::kTradeLog, "", "");
+    }
 
     std::vector<std::string> entries;
     for (const LoggedTrade& trade : latestTradesOf(realm_.store, record->id, kMostEntries)) {
