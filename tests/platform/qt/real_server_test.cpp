@@ -5,6 +5,8 @@
 #include <QScopeGuard>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "common/lobbies.h"
 #include "common/messages/shell.h"
@@ -14,6 +16,7 @@
 #include "platform/backend/social.h"
 #include "platform/json.h"
 #include "platform/qt/qt_network.h"
+#include "platform/string_tools.h"
 #include "real_device.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
@@ -105,6 +108,20 @@ void waitFor(std::chrono::milliseconds time) {
     waitUntil([until] { return std::chrono::steady_clock::now() >= until; });
 }
 
+// Once every thread of the process has come to a stop: on a busy machine, a signal may reach them a little later.
+void freeze(pid_t process) {
+    kill(process, SIGSTOP);
+    waitUntil([process] {
+        for (const auto& task : std::filesystem::directory_iterator(platform::concat("/proc/", process, "/task"))) {
+            std::string line;
+            std::getline(std::ifstream(task.path() / "stat"), line);
+            const std::size_t end_of_name = line.rfind(") ");
+            if (end_of_name == line.npos || line.compare(end_of_name + 2, 1, "T") != 0) return false;
+        }
+        return true;
+    });
+}
+
 // The server is frozen, as SIGSTOP does, and keeps its sockets open. With a pulse made short for the test, a hold-up
 // of half its bound is waited out, and a server that stays silent is lost as one that ends is.
 TEST_F(RealServer, GivesUpOnAServerThatHangsButNotOnOneThatIsSlow) {
@@ -126,7 +143,7 @@ TEST_F(RealServer, GivesUpOnAServerThatHangsButNotOnOneThatIsSlow) {
     const pid_t process = server->id();
     const QScopeGuard thawed([process] { kill(process, SIGCONT); });
 
-    kill(process, SIGSTOP);
+    freeze(process);
     waitFor(pulse.period * pulse.silent_periods / 2);
     kill(process, SIGCONT);
     room->send(msg::kTutorialFinished);
@@ -135,7 +152,7 @@ TEST_F(RealServer, GivesUpOnAServerThatHangsButNotOnOneThatIsSlow) {
     EXPECT_FALSE(loss);
 
     std::optional<Result<Connection>> pending;
-    kill(process, SIGSTOP);
+    freeze(process);
     const auto frozen = std::chrono::steady_clock::now();
     client->createJoinRoom({"quorvale", std::string(roomTypeWord(RoomType::kLobby))}, machine,
                            [&](const Result<Connection>& joined) { pending = joined; });
