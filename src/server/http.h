@@ -21,7 +21,6 @@ struct HttpStatus {
     static constexpr int kNotFound = 404;
     static constexpr int kTooLarge = 413;
     static constexpr int kTooManyRequests = 429;
-    static constexpr int kServerError = 500;
     static constexpr int kUnavailable = 503;  // For now: the same request may go through later.
 };
 
