@@ -2,6 +2,7 @@
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/uversion.h>
@@ -29,11 +30,15 @@ constexpr std::string_view kStaffWords[] = {"Admin",   "Administrator",  "Mod", 
                                             "VIP"};
 
 // Changes whenever looksOf works differently, so that the looks that a world keeps are made again.
-constexpr int kRuleNumber = 2;
+constexpr int kRuleNumber = 3;
 
 // Letters that the game's font draws as a Latin one where Unicode's table says otherwise: the Cyrillic "ӏ" is drawn
-// as "l", while the table takes it for "i". The font's Cyrillic and Greek letters were held against its Latin ones.
-constexpr std::pair<UChar32, UChar32> kDrawnAlike[] = {{0x04CF, u'l'}};
+// as "l", while the table takes it for "i", and the Latin "ĸ" as "k". The font's Cyrillic and Greek letters, and the
+// Latin ones that names may have, were held against its plain Latin ones.
+constexpr std::pair<UChar32, UChar32> kDrawnAlike[] = {{0x04CF, u'l'}, {0x0138, u'k'}};
+
+// Arabic's tatweel only draws out the line between two letters.
+constexpr UChar32 kTatweel = 0x0640;
 
 // A look of a look is itself, so this is only a bound against a fault in the data.
 constexpr int kMostRounds = 8;
@@ -125,15 +130,31 @@ icu::UnicodeString composed(const icu::UnicodeString& name) {
     return made;
 }
 
+// Whether each letter is one that Unicode recommends for identifiers: those of the alphabets that languages write
+// with today. That leaves out the phonetic ones, such as the small capitals "ʀ" and "ɴ" that pass for "R" and "N".
+// The tatweel is no letter of its own, and counts as none.
+bool hasOnlyRecommendedLetters(std::string_view plain_name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeSet* const recommended = uspoof_getRecommendedUnicodeSet(&status);
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    const icu::UnicodeString typed = icu::UnicodeString::fromUTF8(plain_name);
+    for (const icu::UnicodeString& name : {typed, composed(typed)}) {
+        for (std::int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
+            const UChar32 character = name.char32At(at);
+            const bool letter = (U_GET_GC_MASK(character) & U_GC_L_MASK) != 0 && character != kTatweel;
+            if (letter && !recommended->contains(character)) return false;
+        }
+    }
+    return true;
+}
+
 bool isMark(UChar32 character) {
     return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
 }
 
 // Without its blanks and the marks that sit on its letters and take no room of their own: "Bob" with a mark over its
-// "o" and "Bo b" look like "Bob". A letter that has its accent built in, as "é", keeps it. Arabic's tatweel only
-// draws out the line between two letters, so it goes too.
+// "o" and "Bo b" look like "Bob". A letter that has its accent built in, as "é", keeps it. The tatweel goes too.
 icu::UnicodeString withoutBlanksAndMarks(const icu::UnicodeString& name) {
-    constexpr UChar32 kTatweel = 0x0640;
     const icu::UnicodeString letters = composed(name);
     icu::UnicodeString kept;
     for (std::int32_t at = 0; at < letters.length(); at = letters.moveIndex32(at, 1)) {
@@ -188,6 +209,7 @@ std::string lookRule() {
 }
 
 std::optional<std::string> whyMisleading(std::string_view plain_name) {
+    if (!hasOnlyRecommendedLetters(plain_name)) return "A name may have only the letters that languages write with.";
     UErrorCode status = U_ZERO_ERROR;
     const std::int32_t failed =
         uspoof_checkUnicodeString(&checker(), icu::UnicodeString::fromUTF8(plain_name), nullptr, &status);

@@ -16,8 +16,9 @@ std::vector<std::string> looksOf(std::string_view plain_name);
 // What the looks depend on. Looks kept from another rule or other Unicode data are to be worked out anew.
 std::string lookRule();
 
-// Why a new name would mislead whatever others are called: it mixes alphabets as "Аlice" does, puts a mark on a letter
-// of another alphabet, or reads as one of the game's own words or the staff's (whyOwnWord). Nothing if it doesn't.
+// Why a new name would mislead whatever others are called: it has a letter that no language writes with, as the
+// phonetic small capital in "Aʟice" is, mixes alphabets as "Аlice" does, puts a mark on a letter of another alphabet,
+// or reads as one of the game's own words or the staff's (whyOwnWord). Nothing if it doesn't.
 std::optional<std::string> whyMisleading(std::string_view plain_name);
 
 // Why a name, or a guild's acronym that stands before names, would read as one of the words that the game shows as its

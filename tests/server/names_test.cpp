@@ -100,6 +100,32 @@ TEST(LookAlikeNames, SignUpTakesAnyOneScriptButNoNameThatPassesForAnother) {
     EXPECT_EQ(server.record(server.realm().players.findByName("Lee Ann").value()).name, "Lee Ann");
 }
 
+// Phonetic letters that the font draws as small capitals pass for the capitals, beside staff words, the game's own and
+// the names of others.
+TEST(LookAlikeNames, HaveOnlyLettersThatLanguagesWriteWithAndTheFontsTwinsFolded) {
+    TestServer server;
+    for (const char* name :
+         {"Alice", "Bobby", "Noor", "Gregor", "Hannah", "Kevin", "Əli", "Þórunn", "Çağrı", "Straße"}) {
+        EXPECT_EQ(signUp(server, name), "") << name;
+    }
+    for (const char* name : {"Moderatoʀ", "Admiɴ", "Heʟper", "Designeʀ", "Eventeʀ", "Suppoʀt", "Tradeʀ", "Quoʀvale",
+                             "Quorvaʟe", "Bobʙy", "Aʟice", "ɴoor", "Gʀegoʀ", "ʜannah", "Greɢor", "Keviɴ", "Zoʀa"}) {
+        EXPECT_THAT(signUp(server, name), HasSubstr("only the letters that languages write with")) << name;
+    }
+    EXPECT_THAT(signUp(server, "ĸevin"), HasSubstr(kLooksAlike));
+    EXPECT_THAT(signUp(server, "KEVIN"), HasSubstr(kTaken));
+    EXPECT_EQ(signUp(server, "ĸira"), "");
+
+    Bot zed(server, {.name = "Zed"});
+    zed.enterLobby();
+    for (const auto& [name, acronym] : {std::pair{"Quoʀvale", "QV"}, {"Dragons", "ʀʀ"}}) {
+        zed.received.clear();
+        zed.send(kLobby, "makeGuild", name, "", acronym);
+        EXPECT_EQ(zed.received.last("altGuild")->args.at(0), platform::Value("error")) << name << " " << acronym;
+    }
+    EXPECT_FALSE(zed.record().in_guild);
+}
+
 TEST(SignUp, IsRefusedAsTheServersFaultWhenTheWorldCantBeWritten) {
     TestServer server;
     const auto answer_to = [&](const std::string& name) {
