@@ -42,6 +42,13 @@ std::string recordedPath(int descriptor) {
     return size > 0 ? std::string(path, size) : "";
 }
 
+// Why no path is written on a file: its file system keeps no extended attributes, or whoever opened it wrote none.
+std::string whyNoPathOn(int descriptor) {
+    char path[PATH_MAX];
+    const bool kept = fgetxattr(descriptor, kAttribute, path, sizeof path) >= 0 || errno != ENOTSUP;
+    return kept ? "whoever opened it wrote down no path" : "this file system keeps no extended attributes";
+}
+
 // A journal that holds anything: one that a connection opened and left without writing is empty.
 bool holdsAnything(const std::string& journal) {
     std::error_code missing;
@@ -99,7 +106,14 @@ std::unique_ptr<OnePath> OnePath::claim(const std::filesystem::path& file) {
         // Another has it open: by the path that it wrote down, once it has.
         lock(descriptor, F_RDLCK, true);
         const std::string current = recordedPath(descriptor);
-        if (current.empty() || current == path) return claimed;
+        if (current == path) return claimed;
+        // Without a path written down: whoever opens it by this path keeps its journal's shared memory beside it.
+        if (current.empty()) {
+            if (std::filesystem::exists(path + "-shm")) return claimed;
+            throw std::runtime_error(concat("it is open through another path, which can't be told because ",
+                                            whyNoPathOn(descriptor),
+                                            ": open it by the path that the server was given"));
+        }
         // Unless the others have gone meanwhile.
         if (!lock(descriptor, F_WRLCK, false)) {
             throw std::runtime_error(concat("it is open through ", current, ", the path to open it by"));

@@ -10,7 +10,8 @@ namespace quorvale::server {
 // Keeps every program that opens a world's file on one path to it. SQLite keeps the journal beside the path that the
 // file was opened by, after its symbolic links, so that a second path, by a hard link, would be a second writer that
 // neither sees the other nor is seen. The path in use is written on the file itself, which every link shares, in an
-// extended attribute; where the file system has none, nothing is checked.
+// extended attribute. Where the file system has none, a file that is open is taken to be open by the same path only if
+// the journal's shared memory lies beside it.
 class OnePath {
 public:
     // Makes the file, empty, if it is missing. Throws std::runtime_error, in one line and with nothing written, if

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/xattr.h>
 
 #include <set>
 
@@ -140,6 +141,31 @@ TEST(Store, TheOperatorGrantsARoleBesideARunningServerAndNoTokenIsOnDisk) {
 
     gateway.reset();
     EXPECT_THAT(folder.read("world"), testing::AllOf(HasSubstr("Annabel"), testing::Not(HasSubstr(ann.token))));
+}
+
+// As on a file system without extended attributes, or with an older server: nothing on the file says which path it
+// is open by.
+TEST(Store, TheOperatorIsToldWhatCantBeToldOfAFileThatSaysNoPath) {
+    const TemporaryFolder folder;
+    const std::filesystem::path world = folder.path() / "world";
+    const std::filesystem::path hard = folder.path() / "hard";
+    platform::Clock clock;
+    auto gateway = std::move(*Gateway::open(clock, world.string(), 1));
+    Realm& realm = gateway->realm();
+    Login ann;
+    ASSERT_TRUE(realm.transact([&] { ann = realm.accounts.create("Annabel"); }));
+    std::filesystem::create_hard_link(world, hard);
+    ASSERT_EQ(removexattr(world.c_str(), "user.quorvale.path"), 0);
+
+    const auto refused = Gateway::grant(hard.string(), ann.id, Role::kVip);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().text, HasSubstr("it is open through another path, which can't be told"));
+    EXPECT_THAT(refused.error().text, HasSubstr("because whoever opened it wrote down no path"));
+    for (const char* suffix : {"-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(hard.string() + suffix));
+    EXPECT_EQ(realm.players.find(ann.id)->role, Role::kNormal);
+
+    EXPECT_TRUE(Gateway::grant(world.string(), ann.id, Role::kVip));
+    EXPECT_EQ(realm.players.find(ann.id)->role, Role::kVip);
 }
 
 void put(Store& store, std::string_view key) {
