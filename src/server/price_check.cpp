@@ -170,7 +170,9 @@ private:
     }
 
     // Its tickets are counted by dividing by their value, and a week pays out no more than its tickets brought in at
-    // the catalogue's values: so each prize must be of known items, and give at least one of each.
+    // the catalogue's values: so each prize must be of known items, and give at least one of each. Every week that
+    // sold a ticket pays one of each item of the cheapest prize to each winner only if that is worth no more than a
+    // ticket.
     void judgeLottery() {
         const Json& lottery = field(world_, "lottery");
         if (lottery.is_null()) return;
@@ -187,6 +189,14 @@ private:
             if (items.items.empty() || integerField(prizes[index], "amount").value_or(1) < 1) {
                 lines_.push_back(concat(what, " gives no item"));
             }
+        }
+        const std::vector<LotteryPrize> payable = lotteryPrizes(lottery);
+        const std::int64_t ticket_value = integerField(lottery, "ticket_value").value_or(0);
+        const auto cheapest = std::ranges::min_element(payable, {}, &LotteryPrize::worth);
+        if (cheapest != payable.end() && ticket_value >= 1 && cheapest->worth > ticket_value) {
+            lines_.push_back(concat("one of each item of the lottery's cheapest prize is worth ", cheapest->worth,
+                                    ", more than a ticket's ", ticket_value,
+                                    ", so a week of few tickets has fewer winners than holders, or none"));
         }
     }
 

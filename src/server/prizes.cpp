@@ -125,6 +125,20 @@ double averageWorth(const Json& prize, const PrizePools& pools, const MoneyWorth
     return worth;
 }
 
+std::vector<LotteryPrize> lotteryPrizes(const Json& lottery) {
+    std::vector<LotteryPrize> prizes;
+    for (const Json& entry : platform::field(lottery, "prizes")) {
+        LotteryPrize prize{.items = platform::textsField(entry, "items"),
+                           .most = platform::integerField(entry, "amount").value_or(1)};
+        const bool known = std::ranges::all_of(prize.items, [](const ItemCode& item) { return findItem(item); });
+        if (prize.items.empty() || !known || prize.most < 1) continue;
+        for (const ItemCode& item : prize.items) prize.worth += findItem(item)->value;
+        prizes.push_back(std::move(prize));
+    }
+    std::ranges::stable_sort(prizes, std::less<>(), [](const LotteryPrize& prize) { return prize.most * prize.worth; });
+    return prizes;
+}
+
 void showReceived(Realm& realm, const PlayerId& player, const Bundle& received) {
     realm.refresh(player);
     for (const auto& [item, count] : received.items) {

@@ -39,6 +39,16 @@ double averageWorth(const platform::Json& prize, const PrizePools& pools, const 
 // The category words that it may draw from, at any depth.
 std::set<std::string> categoriesDrawn(const platform::Json& prize);
 
+// One of the lottery's prizes: each winner gets at most `most` of each of its items.
+struct LotteryPrize {
+    std::vector<ItemCode> items;
+    std::int64_t most = 1;
+    std::int64_t worth = 0;  // Of one of each item, by the catalogue's values.
+};
+// The prizes of assets/world.json's "lottery", from cheap to dear by all that each gives at most. One that names an
+// item that the catalogue doesn't know, or gives no item, is left out.
+std::vector<LotteryPrize> lotteryPrizes(const platform::Json& lottery);
+
 // After the commit: has the player's game reload what it owns, and shows each item that it got.
 void showReceived(Realm& realm, const PlayerId& player, const Bundle& received);
 // The same, then offers to open the boxes among them, and congratulates on the money.

@@ -56,7 +56,7 @@ LotteryWindow::LotteryWindow(AppRoot& hub) : Window(hub.stage, kLayout), hub_(hu
     });
 
     body().add<Box>(kPrizeRect, theme::kRowBox);
-    body().add<TextField>(kPrizeLabel, theme::kNote, "Each of three winners gets");
+    body().add<TextField>(kPrizeLabel, theme::kNote, "Each winner gets");
     reward_ = &body().add();
     reward_amount_ = &reward_->add<TextField>(kAmountRect, theme::kTitle.sized(26).centred());
     for (std::size_t i = 0; i < reward_icons_.size(); ++i) {

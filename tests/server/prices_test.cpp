@@ -77,6 +77,11 @@ TEST(WorldPrices, EachWayOfMakingValueIsALine) {
         {R"({"invitations": {"weekly_items": []}})",
          {"invitations.weekly_items names no item, so every invitation is refused"}},
         {R"({"lottery": {"ticket_value": 100, "prizes": [{"amount": 1, "items": ["cap"]}]}})", {}},
+        // A week of a few tickets pays one of each item of the cheapest prize to each winner.
+        {R"({"lottery": {"ticket_value": 100, "prizes": [{"amount": 9, "items": ["groovy", "cap"]},)"
+         R"( {"amount": 1, "items": ["groovy", "white"]}]}})",
+         {"one of each item of the lottery's cheapest prize is worth 110, more than a ticket's 100, so a week of few "
+          "tickets has fewer winners than holders, or none"}},
         {R"({"lottery": {"ticket_value": 0}})",
          {"lottery.ticket_value is 0, so the lottery sells no tickets",
           "lottery.prizes is empty, so no week can open"}},

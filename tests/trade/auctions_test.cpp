@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "common/auction_records.h"
 #include "common/catalogue.h"
 #include "common/tables.h"
@@ -221,10 +223,11 @@ TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
     };
     EXPECT_EQ(buy("cap", "5"), "That is not enough for a ticket: it is worth 50, and a ticket takes items worth 100.");
     EXPECT_FALSE(player.has("waiting"));
-    // Worth what the first week's prize is.
+    // Worth what the prize of the legendary chest is, two of each item.
     EXPECT_EQ(buy("blue", "340"), "You got 952 tickets. Refresh to see your chances.");
     player.tap("reload");
     EXPECT_TRUE(player.sees("Your tickets(952)") && player.sees("Winning chances 100:100"));
+    EXPECT_TRUE(player.sees("2x"));
     EXPECT_EQ(std::pair(player.count("cap"), player.count("blue")), std::pair(5L, 1L));
 
     world.advance(6 * kDay);
@@ -232,8 +235,8 @@ TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
     player.advance(5s);
     player.tap("reload");
     EXPECT_TRUE(player.sees("Description: You won"));
-    const platform::Json& prize = world.realm().data("lottery").at("prizes").at(0);
-    for (const ItemCode item : prize.at("items")) EXPECT_EQ(player.count(item), prize.at("amount")) << item;
+    for (const ItemCode item : {"legendarychest", "goldenbrocap", "luckyticket"})
+        EXPECT_EQ(player.count(item), 2) << item;
 
     world.advance(kDay);
     player.tap("reload");
@@ -261,15 +264,15 @@ TEST(Lottery, DrawsThreeDifferentPlayersByTheirTicketsEvenIfTheServerWasDown) {
     }
 }
 
-// Three tickets can't pay for one of each item for three winners: their week runs on, until it can.
-TEST(Lottery, AWeekPaysOutNoMoreThanItsTicketsBroughtIn) {
+// Each week takes the dearest prize that its tickets pay one of each item of to each winner, however few they are.
+TEST(Lottery, EveryWeekIsDrawnAndPaysNoMoreThanItsTicketsBroughtIn) {
     TestServer server;
     const std::int64_t ticket_value = server.realm().data("lottery").at("ticket_value");
-    Bot ann(server, {.items = {{"groovy", 1}, {"blue", 100'000}}});
+    Bot ann(server, {.items = {{"groovy", 1}, {"blue", 170}}});
     Bot bea(server, {.items = {{"groovy", 1}}});
     Bot cal(server, {.items = {{"groovy", 1}}});
     const auto lottery = [&] { return LotteryRecord::parse(*ann.load(table::kEvents, kLotteryKey)); };
-    // What the house has paid out.
+    // What the house has paid out of the week's prize.
     const auto won = [&] {
         std::int64_t worth = 0;
         for (const ItemCode& item : lottery().items) {
@@ -277,30 +280,38 @@ TEST(Lottery, AWeekPaysOutNoMoreThanItsTicketsBroughtIn) {
         }
         return worth;
     };
+    const std::vector<ItemCode> cheapest = {"cap", "nerd", "skylips"};
+    EXPECT_EQ(lottery().amount, 0);
     for (Bot* bot : {&ann, &bea, &cal}) {
         bot->enterLobby();
         bot->send(RoomType::kLobby, msg::kAddToLottery, "groovy", 1);
+        EXPECT_EQ(lottery().items, cheapest);
+        EXPECT_EQ(lottery().amount, 2);
     }
-    EXPECT_EQ(lottery().amount, 0);
+    std::map<Bot*, std::int64_t> caps;
+    for (Bot* bot : {&ann, &bea, &cal}) caps[bot] = bot->count("cap");
     server.clock().advance(6 * kDay);
-    EXPECT_EQ(lottery().ended, false);
-    EXPECT_EQ(lottery().day, 1);
-    EXPECT_EQ(lottery().total_tickets, 3);
-    EXPECT_EQ(won(), 0);
+    const LotteryRecord quiet = lottery();
+    EXPECT_EQ(quiet.ended, true);
+    EXPECT_EQ(quiet.total_tickets, 3);
+    EXPECT_EQ(quiet.winners.size(), 3);
+    EXPECT_EQ(won(), 3 * 2 * (10 + 15 + 25));
+    EXPECT_LE(won(), 3 * ticket_value);
+    for (Bot* bot : {&ann, &bea, &cal}) EXPECT_EQ(bot->count("cap"), caps[bot] + 2);
 
-    std::int64_t prize_worth = 0;
-    for (const ItemCode& item : lottery().items) prize_worth += findItem(item)->value;
-    const std::int64_t blues =
-        (3 * prize_worth - 3 * ticket_value + findItem("blue")->value - 1) / findItem("blue")->value;
-    ann.send(RoomType::kLobby, msg::kAddToLottery, "blue", static_cast<int>(blues));
+    // Alone, with tickets worth one of each of the legendary chest's prize, which is worth twice as much at two.
+    server.clock().advance(kDay);
+    EXPECT_EQ(lottery().ended, false);
+    const std::int64_t chests = ann.count("legendarychest");
+    ann.send(RoomType::kLobby, msg::kAddToLottery, "blue", 170);
+    EXPECT_EQ(lottery().total_tickets, 476);
     EXPECT_EQ(lottery().amount, 1);
     server.clock().advance(6 * kDay);
     const LotteryRecord drawn = lottery();
-    EXPECT_EQ(drawn.ended, true);
-    EXPECT_EQ(drawn.amount, 1);
-    EXPECT_EQ(drawn.winners.size(), 3);
-    EXPECT_EQ(won(), 3 * prize_worth);
-    EXPECT_LE(won(), *drawn.total_tickets * ticket_value);
+    EXPECT_EQ(drawn.items, (std::vector<ItemCode>{"legendarychest", "goldenbrocap", "luckyticket"}));
+    EXPECT_EQ(drawn.winners.size(), 1);
+    EXPECT_EQ(won(), 476 * ticket_value);
+    EXPECT_EQ(ann.count("legendarychest"), chests + 1);
 }
 
 TEST(Lottery, TicketsGoByTheWorthOfTheWholeEntry) {

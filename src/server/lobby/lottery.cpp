@@ -50,7 +50,7 @@ Lottery::Lottery(Realm& realm) : realm_(realm) {
             const std::int64_t day =
                 std::clamp<std::int64_t>((realm_.clock.unixTime() - week->since) / kDay + 1, 1, kOpenDays);
             week->record.day = week->drawn() ? 0 : day;
-            if (!week->drawn()) week->record.amount = payable(*week);
+            if (!week->drawn()) showPrize(week->record, payout(*week));
             return std::make_optional(week->record.toJson());
         });
     keepTime();
@@ -99,24 +99,21 @@ void Lottery::keepTime() {
 }
 
 void Lottery::openWeek() {
-    const Json& prizes = platform::field(realm_.data("lottery"), "prizes");
-    if (!prizes.is_array() || prizes.empty()) throw Refusal{"it has no prizes."};
-    const Json& prize = prizes.at((realm_.store.nextNumber(kTable) - 1) % prizes.size());
-    const std::int64_t most = platform::integerField(prize, "amount").value_or(1);
-    const LotteryRecord record{
-        .ended = false, .amount = most, .items = platform::textsField(prize, "items"), .total_tickets = 0};
-    save({record, realm_.clock.unixTime(), most});
+    if (lotteryPrizes(realm_.data("lottery")).empty()) throw Refusal{"it has no prizes."};
+    LotteryRecord record{.ended = false, .total_tickets = 0};
+    showPrize(record, std::nullopt);
+    save({record, realm_.clock.unixTime()});
 }
 
 void Lottery::draw(Week week) {
     LotteryRecord& record = week.record;
     week.since = realm_.clock.unixTime();
-    record.amount = payable(week);
-    if (*record.amount < 1 && !record.tickets.empty()) return save(week);
-    for (AmountsByPlayer holders = record.tickets; !holders.empty() && record.winners.size() < kWinnerCount;) {
+    const std::optional<Payout> paid = payout(week);
+    showPrize(record, paid);
+    for (AmountsByPlayer holders = record.tickets; paid && record.winners.size() < paid->winners;) {
         const PlayerId winner = takeWinner(holders, realm_.random);
         record.winners.push_back({winner, realm_.players.nameOf(winner)});
-        for (const ItemCode& item : record.items) realm_.ledger.move(pot(), Account::of(winner), item, *record.amount);
+        for (const ItemCode& item : record.items) realm_.ledger.move(pot(), Account::of(winner), item, paid->amount);
         realm_.store.afterCommit([this, winner] {
             realm_.lobby.sendTo(winner, platform::Message::of(msg::kCongratz, "You won this week's lottery!"));
             realm_.refresh(winner);
@@ -126,29 +123,39 @@ void Lottery::draw(Week week) {
     save(week);
 }
 
-std::int64_t Lottery::payable(const Week& week) const {
-    const auto winners = static_cast<std::int64_t>(std::min(kWinnerCount, week.record.tickets.size()));
-    std::int64_t prizes_worth = 0;
-    for (const ItemCode& item : week.record.items) {
-        if (const CatalogueItem* known = findItem(item)) prizes_worth += known->value;
-    }
-    if (winners == 0 || prizes_worth <= 0) return winners == 0 ? 0 : week.most;
+std::optional<Lottery::Payout> Lottery::payout(const Week& week) const {
     const std::int64_t ticket_value = platform::integerField(realm_.data("lottery"), "ticket_value").value_or(0);
     const std::int64_t brought_in = week.record.total_tickets.value_or(0) * std::max<std::int64_t>(ticket_value, 0);
-    return std::min(week.most, brought_in / (winners * prizes_worth));
+    const std::vector<LotteryPrize> prizes = lotteryPrizes(realm_.data("lottery"));
+    for (std::size_t winners = std::min(kWinnerCount, week.record.tickets.size()); winners > 0; --winners) {
+        for (auto prize = prizes.rbegin(); prize != prizes.rend(); ++prize) {
+            const std::int64_t each = static_cast<std::int64_t>(winners) * prize->worth;
+            const std::int64_t amount = each > 0 ? std::min(prize->most, brought_in / each) : prize->most;
+            if (amount >= 1) return Payout{*prize, amount, winners};
+        }
+    }
+    return std::nullopt;
+}
+
+void Lottery::showPrize(LotteryRecord& record, const std::optional<Payout>& payout) const {
+    if (payout) {
+        record.items = payout->prize.items;
+        record.amount = payout->amount;
+        return;
+    }
+    const std::vector<LotteryPrize> prizes = lotteryPrizes(realm_.data("lottery"));
+    if (!prizes.empty()) record.items = prizes.front().items;
+    record.amount = 0;
 }
 
 std::optional<Lottery::Week> Lottery::load() const {
     const std::optional<Json> stored = realm_.store.get(kTable, kWeekKey);
     if (!stored) return std::nullopt;
-    Week week{LotteryRecord::parse(stored->at("record")), stored->at("since")};
-    // A week kept before the amount could be less than the prize's is held to the prize's.
-    week.most = platform::integerField(*stored, "most").value_or(week.record.amount.value_or(1));
-    return week;
+    return Week{LotteryRecord::parse(stored->at("record")), stored->at("since")};
 }
 
 void Lottery::save(const Week& week) {
-    realm_.store.put(kTable, kWeekKey, {{"record", week.record.toJson()}, {"since", week.since}, {"most", week.most}});
+    realm_.store.put(kTable, kWeekKey, {{"record", week.record.toJson()}, {"since", week.since}});
 }
 
 }  // namespace quorvale::server
