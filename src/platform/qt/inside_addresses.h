@@ -6,7 +6,8 @@
 // What a page or a picture that a server names must not reach: this machine and its network.
 namespace quorvale::platform {
 
-// Unspecified, loopback, private, shared, link-local, multicast and reserved addresses, IPv4 inside IPv6 included.
+// This machine's own addresses, and every special-use one of IPv4 and IPv6: unspecified, loopback, private, shared,
+// link-local, documentation, benchmarking, multicast and reserved, IPv4 inside IPv6 included.
 bool liesInside(const QHostAddress& address);
 
 // A host that names this machine by its name, or spells an address that lies inside. A host name that leads there

@@ -1,11 +1,10 @@
 #include "platform/qt/qt_network.h"
 
-#include <QHostInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
-#include <algorithm>
 
-#include "platform/qt/inside_addresses.h"
+#include "platform/qt/gate.h"
 #include "platform/qt/qt_socket.h"
 #include "platform/string_tools.h"
 
@@ -29,30 +28,29 @@ const Error kTooLarge{"The answer is too large."};
 const Error kNotWeb{"That is not a web address."};
 const Error kInside{"That address lies on this machine or its network.", Error::Kind::kUnreachable};
 
-std::string originOf(const QUrl& url) {
-    return concat(url.host().toStdString(), ':', url.port(url.scheme() == "https" ? 443 : 80));
-}
+// Every request through the gate. Qt can't hand a proxy an IPv6 address as a name, so an address is handed over as
+// one, which Qt then needs no lookup for.
+class ThroughGate : public QNetworkProxyFactory {
+public:
+    explicit ThroughGate(QNetworkProxy gate) : gate_(std::move(gate)) {}
 
-// Calls back, while `context` lives, with whether an address that a server named may be fetched: at the world's own
-// server, or where every address of its host lies outside this machine and its network. The lookup is Qt's, whose
-// cache the request then finds.
-void checkReach(const std::vector<std::string>& own_servers, const QUrl& url, QObject& context,
-                std::function<void(bool)> then) {
-    if (std::ranges::find(own_servers, originOf(url)) != own_servers.end()) return then(true);
-    QHostInfo::lookupHost(url.host(), &context, [then = std::move(then)](const QHostInfo& found) {
-        const QList<QHostAddress> addresses = found.addresses();
-        then(found.error() == QHostInfo::NoError && !addresses.isEmpty() &&
-             std::ranges::none_of(addresses, liesInside));
-    });
-}
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        QNetworkProxy proxy = gate_;
+        if (!QHostAddress(query.peerHostName()).isNull()) {
+            proxy.setCapabilities(proxy.capabilities() & ~QNetworkProxy::HostNameLookupCapability);
+        }
+        return {proxy};
+    }
+
+private:
+    QNetworkProxy gate_;
+};
 
 QNetworkReply* send(QNetworkAccessManager& manager, const WebRequest& web_request) {
     QNetworkRequest request(QUrl(QString::fromStdString(web_request.url)));
-    // This policy follows redirects to http(s) only, and none from https to http. An address that a server named is
-    // checked again at each redirect.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, web_request.named_by_server
-                                                                       ? QNetworkRequest::UserVerifiedRedirectPolicy
-                                                                       : QNetworkRequest::NoLessSafeRedirectPolicy);
+    // This policy follows redirects to http(s) only, and none from https to http. Where the gate stands, it decides on
+    // each of them as on the first address.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMostRedirects);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (!web_request.post_body) return manager.get(request);
@@ -65,9 +63,9 @@ class Transfer : public QObject, private Owner {
 public:
     using Done = Callback<const Result<std::string>&>;
 
-    // With `own_servers`, each redirect is checked as the address that a server named.
+    // With a gate, a failure that follows one of its refusals is explained by it.
     Transfer(Clock& clock, const Owner& network, QNetworkReply* reply, std::size_t max_bytes, Done done,
-             const std::vector<std::string>* own_servers)
+             const Gate* gate)
         : QObject(reply),
           clock_(clock),
           network_(network),
@@ -75,21 +73,9 @@ public:
           max_bytes_(max_bytes),
           done_(std::move(done)),
           started_(clock.now()),
-          at_(reply->url()) {
+          gate_(gate),
+          refusals_(gate ? gate->refusals() : 0) {
         reply->setReadBufferSize(kChunkBytes);
-        if (own_servers) {
-            connect(reply, &QNetworkReply::redirected, this, [this, own_servers](const QUrl& to) {
-                if (to.scheme() != "https" && (to.scheme() != "http" || at_.scheme() != "http")) {
-                    return finish(kUnreachable);
-                }
-                checkReach(*own_servers, to, *this, [this, to](bool reachable) {
-                    if (finished_) return;
-                    if (!reachable) return finish(kInside);
-                    at_ = to;
-                    Q_EMIT reply_.redirectAllowed();
-                });
-            });
-        }
         connect(reply, &QNetworkReply::readyRead, this, [this] { read(); });
         connect(reply, &QNetworkReply::finished, this, [this] {
             if (read()) finish(outcome());
@@ -119,7 +105,7 @@ private:
     Result<std::string> outcome() {
         const int status = reply_.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status / 100 == 2 && reply_.error() == QNetworkReply::NoError) return std::move(body_);
-        if (status < 400) return kUnreachable;
+        if (status < 400) return gate_ && gate_->refusals() != refusals_ ? kInside : kUnreachable;
 
         const bool plain = reply_.rawHeader("Content-Type").startsWith("text/plain") && !body_.empty();
         return Error{plain ? firstCharacters(body_, kLongestRefusal) : concat("The server answered ", status, '.'),
@@ -129,7 +115,6 @@ private:
     }
 
     void finish(Result<std::string> result) {
-        finished_ = true;
         retire();
         reply_.disconnect(this);
         reply_.abort();
@@ -143,21 +128,20 @@ private:
     std::size_t max_bytes_;
     Done done_;
     Duration started_;
-    QUrl at_;
-    bool finished_ = false;
+    const Gate* gate_;
+    std::size_t refusals_;
     std::string body_;
 };
 
 }  // namespace
 
-QtNetwork::QtNetwork(Clock& clock, SocketPulse pulse)
-    : clock_(clock), pulse_(pulse), lookups_(std::make_unique<QObject>()) {}
+QtNetwork::QtNetwork(Clock& clock, SocketPulse pulse) : clock_(clock), pulse_(pulse) {}
 
 QtNetwork::~QtNetwork() = default;
 
 void QtNetwork::setOwnServers(const std::vector<std::string>& urls) {
-    own_servers_.clear();
-    for (const std::string& url : urls) own_servers_.push_back(originOf(QUrl(QString::fromStdString(url))));
+    own_servers_ = urls;
+    if (gate_) gate_->setOwnServers(own_servers_);
 }
 
 void QtNetwork::fetch(const WebRequest& request, const Owner& owner,
@@ -165,16 +149,18 @@ void QtNetwork::fetch(const WebRequest& request, const Owner& owner,
     // Posted, so that setting up Qt's networking doesn't hold up the caller's frame.
     clock_.post(*this, [this, request, done = Transfer::Done(owner, std::move(reply))] {
         if (!isWebUrl(request.url)) return done(kNotWeb);
-        if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
         if (!request.named_by_server) {
+            if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
             new Transfer(clock_, *this, send(*manager_, request), request.max_bytes, done, nullptr);
             return;
         }
-        checkReach(own_servers_, QUrl(QString::fromStdString(request.url)), *lookups_,
-                   [this, request, done](bool reachable) {
-                       if (!reachable) return clock_.post(*this, [done] { done(kInside); });
-                       new Transfer(clock_, *this, send(*manager_, request), request.max_bytes, done, &own_servers_);
-                   });
+        if (!gated_) {
+            gate_ = std::make_unique<Gate>(own_servers_);
+            gated_ = std::make_unique<QNetworkAccessManager>();
+            gated_->setProxyFactory(new ThroughGate(gate_->proxy()));
+        }
+        if (gate_->refusesByName(QUrl(QString::fromStdString(request.url)))) return done(kInside);
+        new Transfer(clock_, *this, send(*gated_, request), request.max_bytes, done, gate_.get());
     });
 }
 

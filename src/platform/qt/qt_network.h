@@ -9,11 +9,13 @@
 #include "platform/qt/qt_socket.h"
 
 class QNetworkAccessManager;
-class QObject;
 
 namespace quorvale::platform {
 
-// Certificates are verified. The system's proxy is used, but never for this machine's own addresses.
+class Gate;
+
+// Certificates are verified. The system's proxy is used, but never for this machine's own addresses. What a server
+// named goes through the gate.
 class QtNetwork : public Network, private Owner {
 public:
     explicit QtNetwork(Clock& clock, SocketPulse pulse = {});
@@ -31,8 +33,9 @@ private:
     const SocketPulse pulse_;
     std::vector<std::string> own_servers_;
     std::unique_ptr<QNetworkAccessManager> manager_;
-    // The context of host lookups, which end unheard with the network.
-    std::unique_ptr<QObject> lookups_;
+    // Made with the first address that a server names.
+    std::unique_ptr<Gate> gate_;
+    std::unique_ptr<QNetworkAccessManager> gated_;
 };
 
 }  // namespace quorvale::platform

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QNetworkInterface>
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -50,6 +51,46 @@ std::vector<std::filesystem::path> descendants() {
     return found;
 }
 
+// An address of this machine other than loopback, if it has one.
+std::optional<QHostAddress> ownAddress() {
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (!address.isLoopback() && address.protocol() == QHostAddress::IPv4Protocol) return address;
+    }
+    return std::nullopt;
+}
+
+// Another service of the player's machine, which counts who reaches it.
+struct Service {
+    explicit Service(const QHostAddress& address = QHostAddress::LocalHost) {
+        server.listen(address);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* const caller = server.nextPendingConnection()) {
+                ++reached;
+                caller->abort();
+                caller->deleteLater();
+            }
+        });
+    }
+
+    // Host and port.
+    std::string where() const {
+        const QHostAddress address = server.serverAddress();
+        const QString host =
+            address.protocol() == QHostAddress::IPv6Protocol ? '[' + address.toString() + ']' : address.toString();
+        return concat(host.toStdString(), ':', server.serverPort());
+    }
+    std::string url(std::string_view scheme = "http") const { return concat(scheme, "://", where()); }
+
+    QTcpServer server;
+    int reached = 0;
+};
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 std::string readWhole(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
@@ -66,12 +107,15 @@ protected:
         });
     }
 
-    // A path without an answer is left waiting.
+    // A path without an answer is left waiting. An answer serves its path with any query too.
     void serve(QTcpSocket& caller) {
         const std::string bytes = caller.readAll().toStdString();
         requests += bytes;
         for (const auto& [path, response] : answers) {
-            if (!platform::contains(bytes, concat(' ', path, " HTTP/"))) continue;
+            if (!platform::contains(bytes, concat(' ', path, " HTTP/")) &&
+                !platform::contains(bytes, concat(' ', path, '?'))) {
+                continue;
+            }
             caller.write(QByteArray::fromStdString(response));
             caller.disconnectFromHost();
         }
@@ -146,16 +190,20 @@ TEST_F(RealNetwork, WhatAServerNamesReachesThisMachineAndItsNetworkOnlyAtTheWorl
     int reached = 0;
     QObject::connect(&service, &QTcpServer::newConnection, [&] { ++reached; });
     const std::string port = std::to_string(service.serverPort());
-    device.qt.setOwnServers({url("")});
+    // A world's own server may be named by an IPv6 address too.
+    const Service six(QHostAddress::LocalHostIPv6);
+    device.qt.setOwnServers({url(""), six.url()});
     answers = {{"/own", answer(200, "picture")},
                {"/moved", answer(302, "", "Location: /own")},
                {"/away", answer(302, "", concat("Location: http://127.0.0.1:", port, "/x"))},
+               {"/kept", answer(307, "", concat("Location: http://127.0.0.1:", port, "/x"))},
                {"/named", answer(302, "", concat("Location: http://localhost:", port, "/x"))}};
 
     EXPECT_EQ(*fetch({.url = url("/own"), .named_by_server = true}), "picture");
     EXPECT_EQ(*fetch({.url = url("/moved"), .named_by_server = true}), "picture");
-    const std::string refused[] = {
+    std::vector<std::string> refused = {
         url("/away"),
+        url("/kept"),
         url("/named"),
         concat("http://127.0.0.1:", port, "/x"),
         concat("http://localhost:", port, "/x"),
@@ -170,13 +218,25 @@ TEST_F(RealNetwork, WhatAServerNamesReachesThisMachineAndItsNetworkOnlyAtTheWorl
         "http://[fe80::1]/x",
         "http://[fd00::1]/x",
     };
-    for (const std::string& address : refused) {
-        SCOPED_TRACE(address);
-        const Result<std::string> result = fetch({.url = address, .named_by_server = true});
-        ASSERT_FALSE(result);
-        EXPECT_THAT(result.error().text, testing::HasSubstr("this machine or its network"));
+    // The machine's own address, named or redirected to.
+    const std::optional<QHostAddress> own_address = ownAddress();
+    const std::optional<Service> own = own_address ? std::optional<Service>(std::in_place, *own_address) : std::nullopt;
+    if (own) {
+        answers["/mine"] = answer(302, "", concat("Location: ", own->url(), "/x"));
+        refused.insert(refused.end(), {own->url() + "/x", url("/mine")});
+    }
+    for (int round = 0; round < 20; ++round) {
+        for (const std::string& address : refused) {
+            SCOPED_TRACE(address);
+            const Result<std::string> result = fetch({.url = address, .named_by_server = true});
+            ASSERT_FALSE(result);
+            EXPECT_THAT(result.error().text, testing::HasSubstr("this machine or its network"));
+        }
     }
     EXPECT_EQ(reached, 0);
+    if (own) EXPECT_EQ(own->reached, 0);
+    EXPECT_FALSE(fetch({.url = six.url() + "/x", .named_by_server = true}));  // It hangs up at once.
+    EXPECT_EQ(six.reached, 1);
     // The game's own requests are its own.
     device->network.fetch({.url = concat("http://127.0.0.1:", port, "/x")}, device, [](const auto&) {});
     waitUntil([&] { return reached == 1; });
@@ -268,6 +328,90 @@ TEST_F(RealNetwork, TheWebViewsPageReachesNoOtherServiceOfThisMachine) {
     const QDeadlineTimer settle(500ms);
     waitUntil([&] { return settle.hasExpired(); });
     EXPECT_EQ(reached, 0);
+}
+
+TEST_F(RealNetwork, NoRoadOfTheWebViewsPageLeadsToThisMachineOrItsNetwork) {
+    if (!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/quorvale-webview")) GTEST_SKIP();
+    const Service loopback;
+    const std::optional<QHostAddress> own_address = ownAddress();
+    const std::optional<Service> own = own_address ? std::optional<Service>(std::in_place, *own_address) : std::nullopt;
+    const auto move = [](int status, const std::string& to) {
+        return answer(status, "", concat("Location: ", to, "/x\r\nCache-Control: no-store"));
+    };
+    answers = {{"/302", move(302, loopback.url())}, {"/307", move(307, loopback.url())}, {"/ran", answer(200, "")}};
+    // Each road, tried 20 times at each of these addresses: through the page's own server and redirected, or named.
+    std::vector<std::string> targets = {"'/302'", "'/307'"};
+    std::vector<std::string> sockets = {concat('\'', loopback.url("ws"), '\'')};
+    std::vector<std::string> relays = {concat("'turn:", loopback.where(), "?transport=tcp'")};
+    if (own) {
+        answers["/moved-own"] = move(302, own->url());
+        targets.insert(targets.end(), {"'/moved-own'", concat('\'', own->url(), "/x'")});
+        sockets.push_back(concat('\'', own->url("ws"), '\''));
+        relays.push_back(concat("'turn:", own->where(), "?transport=tcp'"));
+    }
+    const std::string script =
+        concat(R"(
+const targets = [)",
+               platform::join(targets, ","), R"(], sockets = [)", platform::join(sockets, ","), R"(];
+const relays = [)",
+               platform::join(relays, ","), R"(];
+const worker = URL.createObjectURL(new Blob(
+    ['onmessage = e => fetch(e.data, {method: "POST", body: "x"}).catch(() => {}).then(() => postMessage(0))']));
+let frames = 0;
+const added = (tag, set) => { const node = document.createElement(tag); set(node); document.body.append(node); return node; };
+const settled = promise => Promise.race([promise, new Promise(done => setTimeout(done, 5000))]);
+const roads = [
+    url => fetch(url).catch(() => {}),
+    url => fetch(url, {method: 'POST', body: 'x', mode: 'no-cors'}).catch(() => {}),
+    url => new Promise(done => added('img', img => { img.onload = img.onerror = done; img.src = url; })),
+    url => new Promise(done => added('script', script => { script.onload = script.onerror = done; script.src = url; })),
+    url => new Promise(done => added('link', link => {
+        link.rel = 'stylesheet'; link.onload = link.onerror = done; link.href = url; })),
+    url => new Promise(done => added('iframe', frame => { frame.onload = done; frame.src = url; })),
+    url => new Promise(done => {
+        const name = 'frame' + frames++;
+        const frame = added('iframe', frame => { frame.name = name; });
+        frame.onload = done;
+        added('form', form => {
+            form.method = 'post'; form.action = url; form.target = name;
+            form.append(Object.assign(document.createElement('input'), {name: 'a', value: 'b'}));
+        }).submit();
+    }),
+    url => { navigator.sendBeacon(url, 'x'); },
+    url => new Promise(done => { const events = new EventSource(url); events.onerror = () => { events.close(); done(); }; }),
+    url => new Promise(done => { const work = new Worker(worker); work.onmessage = work.onerror = done; work.postMessage(url); }),
+];
+const relayed = relay => settled(new Promise(done => {
+    const peer = new RTCPeerConnection({iceServers: [{urls: relay, username: 'u', credential: 'p'}]});
+    peer.onicegatheringstatechange = () => { if (peer.iceGatheringState === 'complete') done(); };
+    peer.createDataChannel('d');
+    peer.createOffer().then(offer => peer.setLocalDescription(offer));
+}));
+const socket = url => settled(new Promise(done => { const socket = new WebSocket(url); socket.onclose = done; }));
+(async () => {
+    const others = [];
+    for (let round = 0; round < 20; ++round) {
+        others.push(...relays.map(relayed), ...sockets.map(socket));
+        await Promise.all(targets.flatMap(target => roads.map(road => settled(road(target + '?' + round)))));
+    }
+    await Promise.all(others);
+    fetch('/ran');
+})();
+)");
+    answers["/page"] = answer(200, concat("<body><script>", script, "</script>"), "Content-Type: text/html");
+
+    const QWindow window;
+    const auto view = device->desktop.openWebView(url("/page"), {250, 100, 300, 200}, {});
+    ASSERT_TRUE(view);
+    waitUntil([&] { return platform::contains(requests, "GET /ran"); });
+    const QDeadlineTimer settle(1s);
+    waitUntil([&] { return settle.hasExpired(); });
+    EXPECT_EQ(loopback.reached, 0);
+    if (own) EXPECT_EQ(own->reached, 0) << own->url();
+    // Every road was taken.
+    for (const char* const path : {"GET /302?", "POST /302?", "GET /307?", "POST /307?"}) {
+        EXPECT_GE(occurrences(requests, path), 20) << path;
+    }
 }
 
 }  // namespace

@@ -6,20 +6,17 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QHostInfo>
 #include <QSocketNotifier>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <QWindow>
-#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
 
-#include "platform/qt/inside_addresses.h"
+#include "platform/qt/gate.h"
 
 namespace quorvale::platform {
 namespace {
@@ -32,8 +29,8 @@ bool samePage(const QUrl& url, const QUrl& page) {
            page.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
-// The page that the view was opened on fills it, and it reaches nothing of this machine or its network but its own
-// server.
+// The page that the view was opened on fills it, and no other scheme than the web's is asked for. Where a request may
+// go is the gate's to say.
 class WebOnly : public QWebEngineUrlRequestInterceptor {
 public:
     explicit WebOnly(QUrl page) : page_(std::move(page)) {}
@@ -45,27 +42,12 @@ public:
         if (!kSchemes.contains(url.scheme())) return request.block(true);
         if (url.scheme() == "data" || url.scheme() == "blob") return;
         if (request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) {
-            return request.block(!samePage(url, page_));
+            request.block(!samePage(url, page_));
         }
-        if (url.host() == page_.host() && port(url) == port(page_)) return;
-        request.block(leadsInside(url.host()));
     }
 
 private:
-    static int port(const QUrl& url) { return url.port(url.scheme() == "https" || url.scheme() == "wss" ? 443 : 80); }
-
-    // Each host is looked up once. The engine's own check of the address that it reaches, once it is there, stands
-    // behind this one.
-    bool leadsInside(const QString& host) {
-        if (namesInside(host)) return true;
-        const auto known = hosts_.find(host);
-        if (known != hosts_.end()) return known->second;
-        const QList<QHostAddress> addresses = QHostInfo::fromName(host).addresses();
-        return hosts_[host] = addresses.isEmpty() || std::ranges::any_of(addresses, liesInside);
-    }
-
     QUrl page_;
-    std::map<QString, bool> hosts_;
 };
 
 // The engine's sandbox refuses to run as root. The view then runs as nobody, with the window system that it has
@@ -163,25 +145,25 @@ private:
 }  // namespace
 
 int runWebView(const WebViewSettings& settings) {
-    // No peer to peer traffic, which would pass the checks of addresses; a public page that reaches a private address
-    // is refused by the engine too.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
-                       " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
-                       " --enable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessSendPreflights,"
-                       "PrivateNetworkAccessRespectPreflightResults";
-
     std::string name = kWebViewProgram;
     std::array<char*, 2> arguments{name.data()};
     int argument_count = 1;
     const QApplication application(argument_count, arguments.data());
     const std::unique_ptr<QWindow> host(settings.inside ? QWindow::fromWinId(*settings.inside) : nullptr);
+    const QUrl address(QString::fromStdString(settings.url));
+
+    // Every connection of the page goes through the gate, loopback's too, and reaches this machine and its network only
+    // at the page's own server. Peer to peer traffic may only take the same road, as TCP.
+    const Gate gate({settings.url});
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+                       " --proxy-server=socks5://127.0.0.1:" + QByteArray::number(gate.port()) +
+                       " --proxy-bypass-list=<-loopback> --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
     if (::geteuid() == 0 && !leaveRoot()) {
         std::fputs("can't leave root: the page runs without the engine's sandbox\n", stderr);
         flags += " --no-sandbox";
     }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 
-    const QUrl address(QString::fromStdString(settings.url));
     WebOnly web_only(address);
     QWebEngineProfile profile;  // Without a name, it keeps nothing on disk.
     profile.setUrlRequestInterceptor(&web_only);
