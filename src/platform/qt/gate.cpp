@@ -174,7 +174,9 @@ private:
     // The address that it is bound to is of no use to a client of this machine's loopback, and is left empty.
     void answer(Reply reply) { send({kVersion, static_cast<char>(reply), 0, kIPv4, 0, 0, 0, 0, 0, 0}); }
 
-    void send(std::initializer_list<char> bytes) { client_.write(std::data(bytes), std::ssize(bytes)); }
+    void send(std::initializer_list<char> bytes) {
+        if (client_.isOpen()) client_.write(std::data(bytes), std::ssize(bytes));
+    }
 
     void refuse(Reply reply) {
         if (reply == Reply::kNotAllowed) ++gate_.refusals_;
@@ -183,7 +185,7 @@ private:
     }
 
     void pass(QTcpSocket& from, QTcpSocket& to) {
-        if (state_ != State::kOpen) return;
+        if (state_ != State::kOpen || !to.isOpen()) return;
         while (to.bytesToWrite() < kMostUnwritten && from.bytesAvailable() > 0) to.write(from.read(kChunk));
     }
 
@@ -191,7 +193,7 @@ private:
     void end(QTcpSocket& other) {
         if (state_ == State::kEnded) return;
         QTcpSocket& from = &other == &client_ ? upstream_ : client_;
-        if (state_ == State::kOpen) other.write(from.readAll());
+        if (state_ == State::kOpen && other.isOpen() && from.bytesAvailable() > 0) other.write(from.readAll());
         const bool open = state_ == State::kOpen || &other == &client_;
         state_ = State::kEnded;
         upstream_.disconnect(this);

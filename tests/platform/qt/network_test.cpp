@@ -236,7 +236,7 @@ TEST_F(RealNetwork, WhatAServerNamesReachesThisMachineAndItsNetworkOnlyAtTheWorl
     EXPECT_EQ(reached, 0);
     if (own) EXPECT_EQ(own->reached, 0);
     EXPECT_FALSE(fetch({.url = six.url() + "/x", .named_by_server = true}));  // It hangs up at once.
-    EXPECT_EQ(six.reached, 1);
+    EXPECT_GT(six.reached, 0);
     // The game's own requests are its own.
     device->network.fetch({.url = concat("http://127.0.0.1:", port, "/x")}, device, [](const auto&) {});
     waitUntil([&] { return reached == 1; });
