@@ -2,6 +2,7 @@
 
 #include "common/messages/lobby.h"
 #include "lobby/chat.h"
+#include "shell/alert_box.h"
 
 namespace quorvale {
 namespace {
@@ -18,13 +19,18 @@ constexpr std::string_view kEmbedPath = "/quorvale/youtube/embed.php?url=";
 
 }  // namespace
 
-VideoPlayer::VideoPlayer(AppRoot& hub) : Node(hub.stage), hub_(hub) {
+VideoPlayer::VideoPlayer(AppRoot& hub)
+    : Node(hub.stage),
+      hub_(hub),
+      close_button_(hub.layers.effects.parent()->add<Button>(kBackRect.moved(kViewport.topLeft()), "Close video",
+                                                             theme::kCoral)) {
     add<Box>(kFrame.grown(kFrameEdge), BoxStyle{theme::kRow, 6, theme::kInk, theme::kOutline});
     add<Box>(Rect{0, 0, kViewport.width, kViewport.height}, BoxStyle{platform::kBlack});
     add<TextField>(kCaptionRect, theme::kStrong.colored(theme::kSun), "Shared video");
-    add<Button>(kBackRect, "Close video", theme::kCoral).onTap([this] { close(); });
+    close_button_.onTap([this] { close(); });
     setPosition(kViewport.topLeft());
-    hide();
+    setShowing(false);
+    hub.windows.changed.connect(*this, [this] { followAlerts(); });
 
     hub.openers.share_video_link = [this](const std::string& link) { share(link); };
     hub.lobby_routes.on(msg::kVideoShared, *this, &VideoPlayer::play);
@@ -42,9 +48,11 @@ void VideoPlayer::play(const std::string& link) {
     close();
     hub_.device.audio.stopMusic();
     const std::string page = platform::concat(hub_.config.web_url, kEmbedPath, platform::percentEncode(link));
-    web_view_ = hub_.device.desktop.openWebView(page, kViewport, {loading_, [this] { show(); }});
+    web_view_ = hub_.device.desktop.openWebView(page, kViewport, {loading_, [this] { setShowing(true); }});
+    if (!web_view_) return;
+    web_view_->setVisible(!under_alert_);
     // A page that hangs covers the lobby all the same.
-    if (web_view_) hub_.stage.clock.after(loading_, kLongestLoading, [this] { show(); });
+    hub_.stage.clock.after(loading_, kLongestLoading, [this] { setShowing(true); });
 }
 
 void VideoPlayer::playMusic(const std::string& url) {
@@ -56,7 +64,26 @@ void VideoPlayer::playMusic(const std::string& url) {
 void VideoPlayer::close() {
     loading_.cancelAll();
     web_view_.reset();
-    hide();
+    setShowing(false);
+}
+
+void VideoPlayer::setShowing(bool showing) {
+    setVisible(showing);
+    close_button_.setVisible(showing);
+    if (showing) stack();
+}
+
+void VideoPlayer::stack() {
+    placeBelow(under_alert_ ? hub_.layers.windows : hub_.layers.effects);
+    close_button_.placeBelow(hub_.layers.effects);
+}
+
+void VideoPlayer::followAlerts() {
+    const bool under_alert = hub_.windows.find<AlertBox>() != nullptr;
+    if (under_alert == under_alert_) return;
+    under_alert_ = under_alert;
+    if (web_view_) web_view_->setVisible(!under_alert);
+    stack();
 }
 
 }  // namespace quorvale

@@ -41,6 +41,7 @@ void Windows::placeShade() {
     }
     shade_.setVisible(topmost != nullptr);
     if (topmost) shade_.placeBelow(*topmost);
+    changed.emit();
 }
 
 }  // namespace quorvale

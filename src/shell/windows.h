@@ -55,6 +55,9 @@ public:
     // the server can come, so that nothing is left waiting for one.
     void removeAll();
 
+    // A window opened, is on its way out, or went.
+    Signal<> changed;
+
 private:
     void track(Node& window);
     void placeShade();

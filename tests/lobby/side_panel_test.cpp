@@ -5,6 +5,8 @@
 #include "lobby/love_popup.h"
 #include "lobby/online_players_list.h"
 #include "lobby/staff_tools_window.h"
+#include "lobby/video_player.h"
+#include "shell/alert_box.h"
 #include "support/scripted_game.h"
 
 namespace quorvale::test {
@@ -131,6 +133,36 @@ TEST(SharedVideo, CanBeClosedOverAWindowEvenIfItsPageNeverLoads) {
     game.advance(3s);
     game.tap("Close video");
     EXPECT_EQ(game.device.desktop.webView(), nullptr);
+}
+
+TEST(SharedVideo, StepsAsideForAnAlertAndComesBackAfterIt) {
+    ScriptedGame game;
+    const FakeDesktop& desktop = game.device.desktop;
+    game.receive(kLobby, "VideoShared", "https://youtu.be/a");
+    desktop.webView()->loaded();
+    game.receive(kLobby, "Alert", "Look");
+    game.receive(kLobby, "Alert", "Look again");
+    game.settle();
+    // The web view would hide the alerts, which lie where it stands.
+    ASSERT_NE(desktop.webView(), nullptr);
+    EXPECT_FALSE(desktop.webView()->visible);
+    const AlertBox& alert = game.top<AlertBox>();
+    const Rect shared = alert.sceneBounds().intersected(desktop.webView()->viewport);
+    ASSERT_FALSE(shared.empty());
+    EXPECT_TRUE(game.stage().root().hitTest(shared.centre())->isWithin(alert));
+
+    game.tapIn(game.top<AlertBox>(), "OK");
+    EXPECT_FALSE(desktop.webView()->visible);
+    game.tapIn(game.top<AlertBox>(), "OK");
+    EXPECT_TRUE(desktop.webView()->visible);
+    EXPECT_TRUE(game.stage().root().hitTest(shared.centre())->isWithin(game.top<VideoPlayer>()));
+
+    // A video that opens under an alert waits for it too.
+    game.receive(kLobby, "Alert", "Later");
+    game.receive(kLobby, "VideoShared", "https://youtu.be/b");
+    EXPECT_FALSE(desktop.webView()->visible);
+    game.tap("OK");
+    EXPECT_TRUE(desktop.webView()->visible);
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ std::unique_ptr<Running> startWatched(platform::Lifetime& lifetime) {
     return running;
 }
 
+// Says whether it is shown in the view that it stands for.
+struct WatchedView : platform::WebView, platform::Owner {
+    explicit WatchedView(bool& visible) : visible(visible) {}
+    void setVisible(bool shown) override { visible = shown; }
+    bool& visible;
+};
+
 }  // namespace
 
 bool FakeAudio::isLooping(std::string_view sound) const {
@@ -58,10 +65,13 @@ std::unique_ptr<Running> FakeDesktop::watchTilt(Callback<platform::Point> tilted
     return startWatched(tilt_watch_);
 }
 
-std::unique_ptr<Running> FakeDesktop::openWebView(const std::string& url, platform::Rect viewport, Callback<> loaded) {
+std::unique_ptr<platform::WebView> FakeDesktop::openWebView(const std::string& url, platform::Rect viewport,
+                                                            Callback<> loaded) {
     if (!has_web_view) return nullptr;
     web_view_ = {url, viewport, std::move(loaded)};
-    return startWatched(web_view_open_);
+    auto view = std::make_unique<WatchedView>(web_view_.visible);
+    web_view_open_ = view->lifetime();
+    return view;
 }
 
 platform::Json FakeStore::read(std::string_view name) {

@@ -52,6 +52,7 @@ public:
         std::string url;
         platform::Rect viewport;
         platform::Callback<> loaded;
+        bool visible = true;
     };
 
     std::string clipboard;
@@ -75,7 +76,7 @@ public:
     bool isFullScreen() const override { return full_screen; }
     std::string processorArchitecture() const override { return architecture; }
     std::unique_ptr<platform::Running> watchTilt(platform::Callback<platform::Point> tilted) override;
-    std::unique_ptr<platform::Running> openWebView(const std::string& url, platform::Rect viewport,
+    std::unique_ptr<platform::WebView> openWebView(const std::string& url, platform::Rect viewport,
                                                    platform::Callback<> loaded) override;
     std::vector<std::string> launchArguments() const override { return arguments; }
 

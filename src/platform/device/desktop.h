@@ -10,6 +10,12 @@
 
 namespace quorvale::platform {
 
+// A web page over part of the canvas. Hidden, it goes on with its page, and plays on.
+class WebView : public Running {
+public:
+    virtual void setVisible(bool visible) = 0;
+};
+
 // What the system around the game offers, apart from its window, sound, storage and network.
 class Desktop {
 public:
@@ -31,8 +37,9 @@ public:
     // Reports the tilt in units of gravity, x growing as the device leans left. Null without an accelerometer.
     [[nodiscard]] virtual std::unique_ptr<Running> watchTilt(Callback<Point> tilted) = 0;
 
-    // Shows an http(s) page over that part of the canvas. Null where there is no web view.
-    [[nodiscard]] virtual std::unique_ptr<Running> openWebView(const std::string& url, Rect viewport,
+    // Shows an http(s) page over that part of the canvas, above all that the game draws there. Null where there is no
+    // web view.
+    [[nodiscard]] virtual std::unique_ptr<WebView> openWebView(const std::string& url, Rect viewport,
                                                                Callback<> loaded) = 0;
 
     // The arguments that the program was started with, without its options.

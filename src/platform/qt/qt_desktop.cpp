@@ -113,7 +113,7 @@ std::unique_ptr<Running> QtDesktop::watchTilt(Callback<Point> tilted) {
     return nullptr;
 }
 
-std::unique_ptr<Running> QtDesktop::openWebView(const std::string& url, Rect viewport, Callback<> loaded) {
+std::unique_ptr<WebView> QtDesktop::openWebView(const std::string& url, Rect viewport, Callback<> loaded) {
     QWindow* const window = gameWindow();
     return window && isWebUrl(url) ? startWebView(clock_, *window, url, viewport, std::move(loaded)) : nullptr;
 }

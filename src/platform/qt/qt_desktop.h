@@ -19,7 +19,7 @@ public:
     bool isFullScreen() const override;
     std::string processorArchitecture() const override;
     std::unique_ptr<Running> watchTilt(Callback<Point> tilted) override;
-    std::unique_ptr<Running> openWebView(const std::string& url, Rect viewport, Callback<> loaded) override;
+    std::unique_ptr<WebView> openWebView(const std::string& url, Rect viewport, Callback<> loaded) override;
     std::vector<std::string> launchArguments() const override { return arguments_; }
 
 private:

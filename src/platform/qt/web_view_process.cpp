@@ -11,7 +11,7 @@
 namespace quorvale::platform {
 namespace {
 
-class WebViewProcess : public Running, private Owner {
+class WebViewProcess : public WebView, private Owner {
 public:
     WebViewProcess(Clock& clock, QWindow& window, const QString& program, const std::string& url, Rect viewport,
                    Callback<> loaded)
@@ -44,8 +44,16 @@ public:
         process_.kill();
     }
 
+    void setVisible(bool visible) override {
+        if (visible == visible_) return;
+        visible_ = visible;
+        place();
+    }
+
 private:
+    // An empty area hides the view.
     void place() {
+        if (!visible_) return void(process_.write("0 0 0 0\n"));
         const QSizeF pixels = QSizeF(window_.size()) * window_.devicePixelRatio();
         const Rect area =
             Transform::placing({}, pixels.width() / kCanvas.width, pixels.height() / kCanvas.height).map(viewport_);
@@ -58,11 +66,12 @@ private:
     Rect viewport_;
     QProcess& process_;
     QObject listener_;
+    bool visible_ = true;
 };
 
 }  // namespace
 
-std::unique_ptr<Running> startWebView(Clock& clock, QWindow& window, const std::string& url, Rect viewport,
+std::unique_ptr<WebView> startWebView(Clock& clock, QWindow& window, const std::string& url, Rect viewport,
                                       Callback<> loaded) {
     const QString program = QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).path() + '/' + kWebViewProgram;
     if (!QFileInfo(program).isExecutable()) return nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/device/audio.h"
+#include "platform/device/desktop.h"
 #include "platform/geometry.h"
 
 class QWindow;
@@ -12,7 +12,7 @@ class QWindow;
 namespace quorvale::platform {
 
 // Runs quorvale-webview, from the folder of this program, over that part of the canvas. Null if it isn't there.
-std::unique_ptr<Running> startWebView(Clock& clock, QWindow& window, const std::string& url, Rect viewport,
+std::unique_ptr<WebView> startWebView(Clock& clock, QWindow& window, const std::string& url, Rect viewport,
                                       Callback<> loaded);
 
 }  // namespace quorvale::platform

@@ -87,7 +87,9 @@ public:
         if (host) setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
     }
 
+    // An empty area hides it.
     void place(const QRect& area) {
+        if (area.isEmpty()) return hide();
         area_ = area;
         resize(area.size());
         show();

@@ -17,7 +17,8 @@ struct WebViewSettings {
     std::string url;
     // The X11 window to lie in.
     std::optional<std::uint64_t> inside;
-    // Each line of standard input places the view, as "x y width height" in pixels; the end of input ends the program.
+    // Each line of standard input places the view, as "x y width height" in pixels, or hides it with an empty area; the
+    // end of input ends the program.
     bool follows_input = false;
 };
 
