@@ -3,6 +3,7 @@
 #include "common/messages/lobby.h"
 #include "lobby/chat.h"
 #include "shell/alert_box.h"
+#include "shell/confirm_menu.h"
 
 namespace quorvale {
 namespace {
@@ -79,7 +80,7 @@ void VideoPlayer::stack() {
 }
 
 void VideoPlayer::followAlerts() {
-    const bool under_alert = hub_.windows.find<AlertBox>() != nullptr;
+    const bool under_alert = hub_.windows.find<AlertBox>() || hub_.windows.find<ConfirmMenu>();
     if (under_alert == under_alert_) return;
     under_alert_ = under_alert;
     if (web_view_) web_view_->setVisible(!under_alert);

@@ -8,8 +8,8 @@
 namespace quorvale {
 
 // The frame of a shared video's web view. It shows once the page has loaded, or has taken too long to.
-// The web view lies over everything, so the frame with the button that closes it does too, but for a message box: the
-// view then steps aside and the frame goes below the windows, while the button stays on top.
+// The web view lies over everything, so the frame with the button that closes it does too, but for a message box or a
+// question: the view then steps aside and the frame goes below the windows, while the button stays on top.
 class VideoPlayer : public Node {
 public:
     explicit VideoPlayer(AppRoot& hub);
@@ -21,7 +21,7 @@ private:
     void close();
     void setShowing(bool showing);
     void stack();
-    // Puts a message box above the video, or the video back on top.
+    // Puts a message box or a question above the video, or the video back on top.
     void followAlerts();
 
     AppRoot& hub_;

@@ -163,6 +163,13 @@ TEST(SharedVideo, StepsAsideForAnAlertAndComesBackAfterIt) {
     EXPECT_FALSE(desktop.webView()->visible);
     game.tap("OK");
     EXPECT_TRUE(desktop.webView()->visible);
+
+    // So does a question.
+    game.hub.dialogs.confirm({.text = "Do you want to leave your guild?", .type = "leaveGuild"});
+    game.settle();
+    EXPECT_FALSE(desktop.webView()->visible);
+    game.answerNo();
+    EXPECT_TRUE(desktop.webView()->visible);
 }
 
 }  // namespace
