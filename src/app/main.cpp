@@ -65,8 +65,8 @@ public:
         begin();
     }
 
-    // For what begins before anybody waits for it, if it fails.
-    std::function<void(const platform::Error&)> failed;
+    // For the outcome of what begins before anybody waits for it.
+    std::function<void(const platform::Result<pid_t>&)> settled;
 
 private:
     static constexpr Duration kLookAgain = 50ms;
@@ -81,7 +81,7 @@ private:
         cancelAll();
         const platform::Result<pid_t> started = take();
         const auto waiting = std::exchange(waiting_, {});
-        if (!started && waiting.empty() && failed) failed(started.error());
+        if (waiting.empty() && settled) std::exchange(settled, {})(started);
         const platform::Result<std::monostate> outcome =
             started ? platform::Result<std::monostate>(std::monostate{}) : started.error();
         for (const auto& reply : waiting) reply(outcome);
@@ -124,7 +124,7 @@ int run(const CommandLine& line) {
 
     platform::Result<LocalWorld> world;
     std::optional<WorldStarter> starter;
-    std::optional<platform::Error> hung;
+    std::optional<platform::Result<pid_t>> started;
     if (!server_named) {
         if (another_copy) {
             const auto url = localWorldUrl(*places);
@@ -135,12 +135,10 @@ int run(const CommandLine& line) {
             if (!world) return kGame.fail(world.error().text);
             starter.emplace(clock, *world, *places, line.value(kData));
             starter->begin();
-            // A server that can't start is said on the terminal; one that runs but can't answer, in the window.
-            if (const auto started = starter->awaitFor(kPromptWorld); started && !*started) {
-                if (started->error().kind != platform::Error::Kind::kUnreachable) {
-                    return kGame.fail(started->error().text);
-                }
-                hung = started->error();
+            // A server that can't start is said on the terminal; one that runs but doesn't answer, in the window.
+            started = starter->awaitFor(kPromptWorld);
+            if (started && !*started && started->error().kind != platform::Error::Kind::kUnreachable) {
+                return kGame.fail(started->error().text);
             }
             config->server_url = world->url;
         }
@@ -151,20 +149,24 @@ int run(const CommandLine& line) {
     device.setOwnServers({config->server_url, config->web_url, config->graph_url});
     platform::Stage stage(clock, device.device(), std::random_device()());
     AppRoot hub(stage, std::move(*config));
-    if (starter) {
-        hub.hooks.start_world = std::bind_front(&WorldStarter::start, &*starter);
-        // Whatever the sign-in does meanwhile, the window says what became of the world.
-        starter->failed = [&hub](const platform::Error& error) {
-            platform::logWarning("the world can't be played: ", error.text);
-            hub.noteLoss(error.kind == platform::Error::Kind::kUnreachable ? platform::Connection::Loss::kServerSilent
-                                                                           : platform::Connection::Loss::kSocketLost);
-            hub.showScreen(Screen::kLostConnection);
-        };
-    }
+    if (starter) hub.hooks.start_world = std::bind_front(&WorldStarter::start, &*starter);
+    // The login screen says "Loading…" until the world answers, or the final screen says why it doesn't.
+    const auto launch = [&hub](const platform::Result<pid_t>& world_started) {
+        hub.launch();
+        if (world_started) return;
+        platform::logWarning("the world can't be played: ", world_started.error().text);
+        hub.noteLoss(world_started.error().kind == platform::Error::Kind::kUnreachable
+                         ? platform::Connection::Loss::kServerSilent
+                         : platform::Connection::Loss::kSocketLost);
+        hub.showScreen(Screen::kLostConnection);
+    };
     installFeatures(hub);
     const platform::QtWindow window(stage, device.otherProfiles(), another_copy);
-    hub.launch();
-    if (hung) starter->failed(*hung);
+    if (starter && !started) {
+        starter->settled = launch;
+    } else {
+        launch(started.value_or(pid_t{}));
+    }
     return loop.run();
 }
 
