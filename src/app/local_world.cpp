@@ -154,6 +154,21 @@ bool hasEnded(pid_t process) {
     return waitpid(process, nullptr, WNOHANG) == process;
 }
 
+// Stopped by a signal, or by a debugger: it can answer nothing until it is let go on.
+bool isStopped(pid_t process) {
+    std::string line;
+    std::getline(std::ifstream(concat("/proc/", process, "/stat")), line);
+    const std::size_t end_of_name = line.rfind(") ");
+    return end_of_name != line.npos && line.size() > end_of_name + 2 &&
+           (line[end_of_name + 2] == 'T' || line[end_of_name + 2] == 't');
+}
+
+// Of kind kUnreachable: a server runs the world, but doesn't answer.
+Error silent(pid_t server, const Address& address, std::string_view why) {
+    return Error{concat("the world's server, process ", server, ", ", why, " at ", address.url),
+                 Error::Kind::kUnreachable};
+}
+
 platform::Result<std::uint16_t> localWorldPortOf(const Places& places) {
     const auto port = loadServerPort(places);
     if (!port) return port.error();
@@ -163,9 +178,11 @@ platform::Result<std::uint16_t> localWorldPortOf(const Places& places) {
     return *port;
 }
 
-// Starts a server unless one runs or is opening the world, and waits until the one that takes the port answers.
-platform::Result<std::monostate> reach(const Places& places, const std::optional<std::string>& data_folder,
-                                       const Address& address, const WorldUsers& users) {
+// Starts a server unless one runs or is opening the world, and waits until the one that takes the port answers; returns
+// that server. A server that has answered before, `known`, has its world open: if it listens without answering, it has
+// hung.
+platform::Result<pid_t> reach(const Places& places, const std::optional<std::string>& data_folder,
+                              const Address& address, const WorldUsers& users, std::optional<pid_t> known) {
     const std::filesystem::path log = places.data / kServerLog;
     std::error_code no_log;
     const std::uintmax_t log_size = std::filesystem::file_size(log, no_log);
@@ -185,8 +202,10 @@ platform::Result<std::monostate> reach(const Places& places, const std::optional
                      : concat("Joining the world at ", address.url));
             // So that a server which ends while this game runs leaves no zombie.
             if (started) std::thread([child = *started] { waitpid(child, nullptr, 0); }).detach();
-            return std::monostate{};
+            return *server;
         }
+        if (server && isStopped(*server)) return silent(*server, address, "is stopped and doesn't answer");
+        if (server && server == known && seen == Probe::kListening) return silent(*server, address, "doesn't answer");
         // Another game's server may have taken the port first; it is still opening the world, then.
         if (started && hasEnded(*started)) {
             started.reset();
@@ -202,8 +221,8 @@ platform::Result<std::monostate> reach(const Places& places, const std::optional
         }
         if (Time::now() > limit) {
             if (started) kill(*started, SIGTERM);
-            return Error{server ? concat("the world's server, process ", *server, ", doesn't answer at ", address.url)
-                                : concat("nothing answers at ", address.url)};
+            if (server) return silent(*server, address, "doesn't answer");
+            return Error{concat("nothing answers at ", address.url)};
         }
     }
 }
@@ -216,22 +235,17 @@ platform::Result<std::string> localWorldUrl(const Places& places) {
     return Address(*port).url;
 }
 
-platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder) {
+platform::Result<LocalWorld> playLocalWorld(const Places& places) {
     const auto port = localWorldPortOf(places);
     if (!port) return port.error();
-    const Address address(*port);
-
-    LocalWorld world{*port, address.url, WorldUsers::open(places.data)};
+    LocalWorld world{*port, Address(*port).url, WorldUsers::open(places.data)};
     if (!world.users || !world.users->play()) return Error{concat("can't lock a file in ", places.data.string())};
-
-    const auto reached = reach(places, data_folder, address, *world.users);
-    if (!reached) return reached.error();
     return world;
 }
 
-platform::Result<std::monostate> startAgain(const LocalWorld& world, const Places& places,
-                                            const std::optional<std::string>& data_folder) {
-    return reach(places, data_folder, Address(world.port), *world.users);
+platform::Result<pid_t> startOrJoin(const LocalWorld& world, const Places& places,
+                                    const std::optional<std::string>& data_folder, std::optional<pid_t> known) {
+    return reach(places, data_folder, Address(world.port), *world.users, known);
 }
 
 }  // namespace quorvale

@@ -19,18 +19,19 @@ struct LocalWorld {
     std::unique_ptr<WorldUsers> users;
 };
 
-// Joins the server that runs the world in `places`, or starts quorvale-server, from the folder of this program, as a
-// process of its own: it outlives the game, and ends a while after its last player has gone. `data_folder` is the
-// game's --data. Returns once the server answers.
+// Holds a share of the world in `places`, which keeps a server that ends from taking it meanwhile.
+platform::Result<LocalWorld> playLocalWorld(const Places& places);
+
+// Joins the server that runs the world, or starts quorvale-server, from the folder of this program, as a process of its
+// own: it outlives the game, and ends a while after its last player has gone. `data_folder` is the game's --data.
+// Returns the server once it answers. `known` is the server that answered last, if one did: one that still holds the
+// world but only listens has hung, and that is an error of kind kUnreachable at once, as is a server that is stopped.
 //
 // The server takes the port, so that games which start together can't disagree: a game whose server finds it taken
 // joins the one that took it.
-platform::Result<LocalWorld> startOrJoin(const Places& places, const std::optional<std::string>& data_folder);
-
-// For a game that plays the world already, once its server has gone: starts it again, or joins the one that another
-// game has started meanwhile, at the same address. Returns once the server answers.
-platform::Result<std::monostate> startAgain(const LocalWorld& world, const Places& places,
-                                            const std::optional<std::string>& data_folder);
+platform::Result<pid_t> startOrJoin(const LocalWorld& world, const Places& places,
+                                    const std::optional<std::string>& data_folder,
+                                    std::optional<pid_t> known = std::nullopt);
 
 // The address at which the world in `places` is served on this machine, whether or not a server runs.
 platform::Result<std::string> localWorldUrl(const Places& places);

@@ -58,6 +58,10 @@ void AppRoot::noteLoss(platform::Connection::Loss loss) {
     shell_->screens.noteLoss(loss);
 }
 
+std::string AppRoot::finalSummary() const {
+    return shell_->screens.finalSummary();
+}
+
 void AppRoot::callTask(const platform::Client& client, std::string_view task, platform::Fields arguments, bool visible,
                        platform::Callback<> failed) {
     shell_->tasks.call(client, task, std::move(arguments), visible, *this, [failed](const auto& room) {

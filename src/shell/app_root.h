@@ -84,7 +84,8 @@ struct HubHooks {
     // While this window is open, a touch leaves no ripple.
     Ref<Node> ripple_blocker;
     // For a world on this machine: starts its server again, or joins the one that another game has started meanwhile,
-    // as the game's start does. It answers once the server answers.
+    // as the game's start does. It answers once the server answers; an error of kind kUnreachable says that a server
+    // holds the world but doesn't answer.
     std::function<void(const Owner& owner, platform::Reply<std::monostate> reply)> start_world;
 };
 
@@ -118,6 +119,8 @@ public:
     // How the lobby's or the city's room was lost, just before the screen that follows: a room that the server closed
     // says that the server still runs.
     void noteLoss(platform::Connection::Loss loss);
+    // What the final screen that shows says happened, as HTML: its title and the cause. Empty while none shows.
+    std::string finalSummary() const;
 
     // Create-joins a fresh task room on that client; its replies go to task_routes. `failed` runs if the join fails.
     void callTask(const platform::Client& client, std::string_view task, platform::Fields arguments, bool visible,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/string_tools.h"
 #include "shell/scenery.h"
 #include "shell/top_bar.h"
 
@@ -16,7 +17,7 @@ constexpr Rect kCauseRect{146, 222, 308, 36};
 constexpr Rect kAdviceRect{140, 264, 320, 54};
 constexpr Rect kIdRect{140, 326, 320, 22};
 
-enum class Telling { kUsual, kLocalWorldStopped, kOtherCopyStopped };
+enum class Telling { kUsual, kLocalWorldStopped, kLocalWorldSilent, kClosedByServer, kOtherCopyStopped };
 
 struct Notice {
     Screen screen;
@@ -44,10 +45,25 @@ constexpr auto kNotices = std::to_array<Notice>({
     {Screen::kLostConnection, Telling::kLocalWorldStopped, "shell/lost_connection", "Server stopped",
      "The world's server on this machine has stopped.",
      "Close this window and start the game again: that brings your world back. Your items and coins are safe."},
+    {Screen::kLostConnection, Telling::kLocalWorldSilent, "shell/lost_connection", "Server not answering",
+     "The world's server on this machine still runs, but has stopped answering.",
+     "Wait until it answers again, or end the quorvale-server program, then close this window and start the game "
+     "again. Your items and coins are safe."},
+    {Screen::kLostConnection, Telling::kClosedByServer, "shell/lost_connection", "Connection closed",
+     "The server closed this game's connection. Your account may be playing in another window.",
+     "Play in that window if there is one. If not, close this one and start the game again. Your items and coins are "
+     "safe."},
 });
 
 Telling tellingOf(Screen screen, const FinalScreen::Circumstances& circumstances) {
-    if (screen == Screen::kLostConnection && circumstances.server_stopped) return Telling::kLocalWorldStopped;
+    using Loss = platform::Connection::Loss;
+    if (screen == Screen::kLostConnection && circumstances.loss) {
+        if (*circumstances.loss == Loss::kClosedByServer) return Telling::kClosedByServer;
+        if (circumstances.local_world) {
+            return *circumstances.loss == Loss::kServerSilent ? Telling::kLocalWorldSilent
+                                                              : Telling::kLocalWorldStopped;
+        }
+    }
     if (screen == Screen::kAlreadyOpen && !circumstances.other_copy_title.empty()) return Telling::kOtherCopyStopped;
     return Telling::kUsual;
 }
@@ -66,6 +82,11 @@ bool FinalScreen::existsFor(Screen screen) {
 
 std::string_view FinalScreen::titleOf(Screen screen, const Circumstances& circumstances) {
     return noticeOf(screen, circumstances).title;
+}
+
+std::string FinalScreen::summaryOf(Screen screen, const Circumstances& circumstances) {
+    const Notice& notice = noticeOf(screen, circumstances);
+    return platform::concat("<b>", notice.title, "</b><br>", notice.cause);
 }
 
 FinalScreen::FinalScreen(Stage& stage, Screen screen, const Circumstances& circumstances, const PlayerId& player)

@@ -53,7 +53,11 @@ void LobbyConnections::join(RoomType type, Routes& routes, platform::Fields join
     hub_.net.second_client.createJoinRoom(request, joining_, [this, &routes, joined](const Result<Connection>& room) {
         if (!room) {
             platform::logWarning("a lobby's room can't be joined: ", room.error().text);
-            return backToRoomList();
+            const platform::Error error = room.error();
+            backToRoomList();
+            // The list would only find the same.
+            if (error.kind == platform::Error::Kind::kUnreachable) hub_.shell().room_table.listingLost(error);
+            return;
         }
         room->onMessage(*this, [&routes](const platform::Message& message) { routes.dispatch(message); });
         (this->*joined)(*room);

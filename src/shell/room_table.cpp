@@ -1,5 +1,6 @@
 #include "shell/room_table.h"
 
+#include "platform/log.h"
 #include "shell/room_table_panel.h"
 
 namespace quorvale {
@@ -17,8 +18,33 @@ void RoomTable::open() {
     RoomTablePanel& panel = add<RoomTablePanel>(hub_);
     panel_ = panel;
     panel.setScale(kAwayScale);
-    panel.tween({.scale = 1}, kOpening, Ease::kBackOut).then([&panel] { panel.listRooms(); });
+    panel.tween({.scale = 1}, kOpening, Ease::kBackOut).then([this, &panel] {
+        if (!starting_world_) panel.listRooms();
+    });
     toggled.emit(true);
+}
+
+void RoomTable::listingLost(const platform::Error& error) {
+    using Loss = platform::Connection::Loss;
+    const auto lost = [this](Loss loss) {
+        hub_.noteLoss(loss);
+        hub_.showScreen(Screen::kLostConnection);
+    };
+    if (starting_world_) return;
+    if (!hub_.config.local_world || !hub_.hooks.start_world || std::exchange(world_started_, true)) {
+        return lost(Loss::kSocketLost);
+    }
+    platform::logWarning("the world's server can't be reached, so it is started again: ", error.text);
+    starting_world_ = true;
+    hub_.hooks.start_world(*this, [this, lost](const platform::Result<std::monostate>& started) {
+        starting_world_ = false;
+        if (!started) {
+            platform::logWarning("the world's server didn't start again: ", started.error().text);
+            return lost(started.error().kind == platform::Error::Kind::kUnreachable ? Loss::kServerSilent
+                                                                                    : Loss::kSocketLost);
+        }
+        if (panel_) panel_->listRooms();
+    });
 }
 
 void RoomTable::close() {

@@ -14,11 +14,21 @@ public:
     void open();
     void close();
 
+    // The listing, or a join, found the server gone or silent. On a world of this machine its server is started again,
+    // as the game's start does, and the list asks again; elsewhere, or if that fails, the final screen says what
+    // happened.
+    void listingLost(const platform::Error& error);
+    void listed() { world_started_ = false; }
+
     Signal<bool> toggled;
 
 private:
     AppRoot& hub_;
     Ref<RoomTablePanel> panel_;
+    // Since the last listing that came: a server that goes again at once would be started for ever.
+    bool world_started_ = false;
+    // Meanwhile a fresh panel doesn't list the rooms by itself.
+    bool starting_world_ = false;
 };
 
 }  // namespace quorvale

@@ -7,6 +7,7 @@
 #include "common/widgets/layout.h"
 #include "common/widgets/tabs.h"
 #include "shell/picture_tile.h"
+#include "shell/room_table.h"
 #include "shell/settings_panel.h"
 #include "shell/shell.h"
 
@@ -89,13 +90,19 @@ void RoomTablePanel::listRooms() {
     listing_.reset();
     showPage();
     hub_.net.second_client.listRooms(roomTypeWord(RoomType::kCity), *this, [this](const auto& cities) {
-        if (!cities) return;
+        if (!cities) return onListingFailed(cities.error());
         hub_.net.second_client.listRooms(roomTypeWord(RoomType::kLobby), *this, [this, cities](const auto& lobbies) {
-            if (!lobbies) return;
+            if (!lobbies) return onListingFailed(lobbies.error());
+            hub_.shell().room_table.listed();
             listing_ = Listing{*cities, *lobbies};
             showPage();
         });
     });
+}
+
+// A refusal waits for the refresh button; a server that is gone or silent can't be waited for.
+void RoomTablePanel::onListingFailed(const platform::Error& error) {
+    if (error.kind == platform::Error::Kind::kUnreachable) hub_.shell().room_table.listingLost(error);
 }
 
 void RoomTablePanel::showPage() {

@@ -13,7 +13,8 @@ class RoomTablePanel : public Window {
 public:
     explicit RoomTablePanel(AppRoot& hub);
 
-    // The pages wait until both listings have come; if one fails, they go on waiting.
+    // The pages wait until both listings have come. If the server refuses one, they go on waiting for the refresh
+    // button.
     void listRooms();
 
 private:
@@ -22,6 +23,7 @@ private:
         std::vector<platform::RoomInfo> lobbies;
     };
 
+    void onListingFailed(const platform::Error& error);
     void showPage();
     void addRow(const Lobby& lobby, Rect rect);
     bool admitsPlayer(const Lobby& lobby) const;

@@ -13,12 +13,16 @@ Screens::Screens(AppRoot& hub, Node& main_overlays) : hub_(hub), main_overlays_(
 }
 
 void Screens::noteLoss(platform::Connection::Loss loss) {
-    socket_lost_ = loss == platform::Connection::Loss::kSocketLost;
+    loss_ = loss;
+}
+
+std::string Screens::finalSummary() const {
+    return final_summary_;
 }
 
 void Screens::show(Screen screen) {
     if (std::exchange(current_, screen) == screen) return;
-    if (screen == Screen::kMain) socket_lost_ = false;
+    if (screen == Screen::kMain) loss_.reset();
     hub_.layers.backdrop.parent()->setVisible(screen == Screen::kMain);
     main_overlays_.setVisible(screen == Screen::kMain);
     if (notice_) notice_->remove();
@@ -26,15 +30,20 @@ void Screens::show(Screen screen) {
         // Whatever waits for the server, a trade, a purchase or a box, would wait for ever above it.
         hub_.windows.removeAll();
         const FinalScreen::Circumstances circumstances{
-            .server_stopped = hub_.config.local_world && socket_lost_,
+            .local_world = hub_.config.local_world,
+            .loss = loss_,
             .other_copy_title = screen == Screen::kAlreadyOpen ? hub_.shell().intake.holderFinalTitle() : ""};
         notice_ = hub_.layers.overlays.add<FinalScreen>(screen, circumstances, hub_.identity.player_id);
+        final_summary_ = FinalScreen::summaryOf(screen, circumstances);
         // A copy started later can only point at this window.
         if (screen == Screen::kLostConnection) {
             hub_.shell().intake.tellLaterCopies(FinalScreen::titleOf(screen, circumstances));
         }
     }
-    if (screen == Screen::kMain) hub_.shell().intake.tellLaterCopies("");
+    if (screen == Screen::kMain) {
+        final_summary_.clear();
+        hub_.shell().intake.tellLaterCopies("");
+    }
 
     if (screen == Screen::kMarketRoom) hub_.events.lobby_left.emit();
     hub_.shell().lobby.close();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "shell/app_root.h"
 
 namespace quorvale {
@@ -16,6 +19,8 @@ public:
     void show(Screen screen);
     // Until the main screen shows again.
     void noteLoss(platform::Connection::Loss loss);
+    // Of the final screen that shows; empty while none does.
+    std::string finalSummary() const;
 
 private:
     void enter(Screen screen);
@@ -24,7 +29,8 @@ private:
     AppRoot& hub_;
     Node& main_overlays_;
     Screen current_ = Screen::kMain;
-    bool socket_lost_ = false;
+    std::optional<platform::Connection::Loss> loss_;
+    std::string final_summary_;
     Ref<Node> notice_;
     platform::Connection ban_connection_;
 };

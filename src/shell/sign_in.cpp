@@ -287,8 +287,8 @@ bool SignIn::startOver() {
 bool SignIn::bringWorldBack(const Error& error) {
     if (!hub_.config.local_world || error.kind != Error::Kind::kUnreachable || !hub_.hooks.start_world) return false;
     if (!startOver()) return true;
-    const auto lost = [this] {
-        hub_.noteLoss(Connection::Loss::kSocketLost);
+    const auto lost = [this](Connection::Loss loss = Connection::Loss::kSocketLost) {
+        hub_.noteLoss(loss);
         hub_.showScreen(Screen::kLostConnection);
     };
     // A server that goes again at once would be started for ever.
@@ -301,7 +301,9 @@ bool SignIn::bringWorldBack(const Error& error) {
     hub_.hooks.start_world(road_, [this, lost](const Result<std::monostate>& started) {
         if (!started) {
             platform::logWarning("the world's server didn't start again: ", started.error().text);
-            return lost();
+            // A server that still holds the world, but answers nothing, has hung.
+            return lost(started.error().kind == Error::Kind::kUnreachable ? Connection::Loss::kServerSilent
+                                                                          : Connection::Loss::kSocketLost);
         }
         // A copy, since the step that it runs sets the next one.
         const std::function<void()> resume = resume_;

@@ -226,7 +226,9 @@ void OfferTrade::tradeClosed() {
     chat_.stopPrivateChat();
 }
 
+// The offer button is hidden for as long as a trade runs; with none, there is nothing to exchange.
 void OfferTrade::exchanging() {
+    if (offer_button_.visible()) return;
     panel_.showList();
     tradeClosed();
     hub_.windows.openOnce<TradingOverlay>();

@@ -151,16 +151,22 @@ TEST(LobbyLost, LeavesNoWindowWaitingForAnAnswer) {
         game.settle();
         EXPECT_THAT(game.all<Window>(), testing::IsEmpty());
         EXPECT_THAT(game.all<Spinner>(), testing::IsEmpty());
-        EXPECT_TRUE(game.has("Connection lost"));
+        EXPECT_TRUE(game.has("Connection closed"));
     }
 }
 
-// A world on this machine is lost only when its server stops: a room that its server closes, as it does to an expelled
-// player, reads as elsewhere. A copy started after that points at the dead window.
+// A world on this machine reads as stopped when the socket to its server ends without a word, and as hung when the
+// server falls silent; a room or a socket that a living server closes, as it does to an expelled player or to the
+// oldest connection of one account too many, reads as closed, here and elsewhere. A copy started after that points at
+// the dead window.
 TEST(FinalScreen, SaysWhatStoppedAndWhichWindowToClose) {
-    enum class Lost { kNot, kRoomClosed, kSocketEnded };
+    enum class Lost { kNot, kRoomClosed, kSocketClosed, kSocketEnded, kSocketSilent };
     constexpr const char* kLostHere =
         "Check your network, then close the game and start it again. Your items and coins are safe.";
+    constexpr const char* kClosed =
+        "Play in that window if there is one. If not, close this one and start the game again. Your items and coins "
+        "are "
+        "safe.";
     const struct {
         bool local_world;
         Lost lost;
@@ -169,13 +175,19 @@ TEST(FinalScreen, SaysWhatStoppedAndWhichWindowToClose) {
     } cases[] = {
         {false, Lost::kSocketEnded, kLostHere,
          "Close the window that says \"Connection lost\" and this one, then start the game again."},
-        {false, Lost::kRoomClosed, kLostHere,
+        {false, Lost::kSocketSilent, kLostHere,
          "Close the window that says \"Connection lost\" and this one, then start the game again."},
+        {false, Lost::kRoomClosed, kClosed,
+         "Close the window that says \"Connection closed\" and this one, then start the game again."},
         {true, Lost::kSocketEnded,
          "Close this window and start the game again: that brings your world back. Your items and coins are safe.",
          "Close the window that says \"Server stopped\" and this one, then start the game again."},
-        {true, Lost::kRoomClosed, kLostHere,
-         "Close the window that says \"Connection lost\" and this one, then start the game again."},
+        {true, Lost::kSocketSilent, "The world's server on this machine still runs, but has stopped answering.",
+         "Close the window that says \"Server not answering\" and this one, then start the game again."},
+        {true, Lost::kRoomClosed, kClosed,
+         "Close the window that says \"Connection closed\" and this one, then start the game again."},
+        {true, Lost::kSocketClosed, kClosed,
+         "Close the window that says \"Connection closed\" and this one, then start the game again."},
         {true, Lost::kNot, "Leave", "Close this window and play in the other one."},
     };
     for (const auto& one : cases) {
@@ -185,6 +197,8 @@ TEST(FinalScreen, SaysWhatStoppedAndWhichWindowToClose) {
         first.enterLobby();
         if (one.lost == Lost::kRoomClosed) first.backend.dropRoom(RoomType::kLobby);
         if (one.lost == Lost::kSocketEnded) first.backend.dropSocket();
+        if (one.lost == Lost::kSocketClosed) first.backend.dropSocket(platform::Socket::Ending::kClosedByPeer);
+        if (one.lost == Lost::kSocketSilent) first.backend.dropSocket(platform::Socket::Ending::kPeerSilent);
         first.advance({});
         EXPECT_TRUE(first.has(one.first_says)) << first.shownText();
 
@@ -230,6 +244,70 @@ TEST(RoomList, RefusesAFullRoomBeforeItAppliesTheAccessRule) {
         tapJoin(game, one.lobby);
         EXPECT_EQ(game.dismissAlert(), one.refusal);
         EXPECT_EQ(roomsJoined(game), *one.refusal ? 0 : 3);
+    }
+}
+
+// The server goes while the room list shows, and Join or the refresh button finds it gone. On this machine the list
+// starts it again, as sign-in does, and goes on; otherwise the final screen says what became of it, within 20 s.
+TEST(RoomList, StartsALostServerOfThisMachineAgainOrEndsOnTheFinalScreen) {
+    const platform::Error gone{"The server can't be reached.", platform::Error::Kind::kUnreachable};
+    enum class Server { kElsewhere, kHereAndStarts, kHereAndWontStart, kHereAndHung };
+    const struct {
+        Server world;
+        bool silent;  // It holds the requests unanswered.
+        const char* tapped;
+        const char* says;  // Nothing: the rows, with their Join buttons.
+    } cases[] = {
+        {Server::kElsewhere, false, "refresh rooms", "Connection lost"},
+        {Server::kElsewhere, true, "Join", "Connection lost"},
+        {Server::kHereAndStarts, false, "refresh rooms", nullptr},
+        {Server::kHereAndStarts, false, "Join", nullptr},
+        {Server::kHereAndWontStart, false, "Join", "Server stopped"},
+        {Server::kHereAndHung, true, "refresh rooms", "Server not answering"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(platform::concat(static_cast<int>(one.world), ' ', one.silent, ' ', one.tapped));
+        Config config = Config::forServer(kTestServerUrl);
+        config.local_world = one.world != Server::kElsewhere;
+        ScriptedGame game(Start::kLoggedIn, config);
+        int starts = 0;
+        game.hub.hooks.start_world = [&](const platform::Owner& owner, platform::Reply<std::monostate> reply) {
+            ++starts;
+            platform::Result<std::monostate> started = std::monostate{};
+            if (one.world == Server::kHereAndStarts) {
+                game.backend.stopFailing(Ask::kListRooms);
+                game.backend.stopFailing(Ask::kJoin);
+                game.backend.release(Ask::kListRooms);
+            }
+            if (one.world == Server::kHereAndWontStart) started = platform::Error{"the world's server ended"};
+            if (one.world == Server::kHereAndHung) {
+                started = platform::Error{"the world's server doesn't answer", platform::Error::Kind::kUnreachable};
+            }
+            game.clock.post(owner, [reply, started] { reply(started); });
+        };
+        game.launch();
+        ASSERT_TRUE(game.has("Join"));
+
+        for (const Ask ask : {Ask::kListRooms, Ask::kJoin}) {
+            if (one.silent) game.backend.hold(ask);
+            if (!one.silent) game.backend.fail(ask, "", gone);
+        }
+        if (one.tapped == std::string_view("Join")) {
+            tapJoin(game, "dealer");
+        } else {
+            game.tap(one.tapped);
+        }
+        game.advance(20s);
+        game.settle();
+
+        EXPECT_EQ(starts, one.world == Server::kElsewhere ? 0 : 1);
+        if (one.says) {
+            EXPECT_EQ(game.hub.screen(), Screen::kLostConnection);
+            EXPECT_TRUE(game.has(one.says)) << game.shownText();
+        } else {
+            EXPECT_EQ(game.hub.screen(), Screen::kMain);
+            EXPECT_TRUE(game.has("Join")) << game.shownText();
+        }
     }
 }
 

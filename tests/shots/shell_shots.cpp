@@ -121,5 +121,22 @@ TEST(ShellShots, FinalScreensOfAWorldOnThisMachine) {
     shootAtRest(second_window, "already-open-server-stopped");
 }
 
+TEST(ShellShots, FinalScreensOfAServerThatHangsOrCloses) {
+    const std::pair<platform::Socket::Ending, const char*> endings[] = {
+        {platform::Socket::Ending::kPeerSilent, "server-not-answering"},
+        {platform::Socket::Ending::kClosedByPeer, "connection-closed"}};
+    for (const auto& [ending, name] : endings) {
+        Config config = Config::forServer(kTestServerUrl);
+        config.local_world = true;
+        ScriptedGame game(Start::kLoggedIn, config);
+        game.enterLobby();
+        game.backend.dropSocket(ending);
+        game.advance({});
+        while (!game.dismissAlert().empty()) {
+        }
+        shootAtRest(game, name);
+    }
+}
+
 }  // namespace
 }  // namespace quorvale::test

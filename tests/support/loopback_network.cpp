@@ -59,7 +59,7 @@ private:
         }
         void close() override {
             pipe.connected_ = false;
-            pipe.carry([this] { pipe.lose(); });
+            pipe.carry([this] { pipe.lose(Ending::kClosedByPeer); });
         }
 
         Pipe& pipe;
@@ -77,7 +77,10 @@ private:
         if (std::exchange(connected_, false)) server_.gateway().closed(peer_);
     }
 
-    void lose() {
+    Ending ending() const override { return ending_; }
+
+    void lose(Ending ending = Ending::kDropped) {
+        ending_ = ending;
         connected_ = false;
         lost_ = true;
         cancelAll();
@@ -90,6 +93,7 @@ private:
     ServerEnd peer_{*this};
     bool connected_ = false;
     bool lost_ = false;
+    Ending ending_ = Ending::kDropped;
     platform::Duration last_arrival_{};
 };
 

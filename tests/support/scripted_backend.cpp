@@ -87,10 +87,13 @@ public:
         deliver(wire::Close{channel});
     }
 
-    void drop() {
+    void drop(Ending ending) {
+        ending_ = ending;
         retire();
         backend_.clock_.post(until_destroyed_, events_.lost);
     }
+
+    Ending ending() const override { return ending_; }
 
 private:
     // `then` runs behind an answer that is no failure.
@@ -155,6 +158,7 @@ private:
     Events events_;
     platform::Owner until_destroyed_;
     std::map<wire::Id, RoomType> rooms_;
+    Ending ending_ = Ending::kDropped;
 };
 
 ScriptedBackend::ScriptedBackend(platform::Clock& clock) : clock_(clock) {
@@ -222,8 +226,8 @@ void ScriptedBackend::dropRoom(RoomType type) {
     line_->close(*line_->channelOf(type));
 }
 
-void ScriptedBackend::dropSocket() {
-    if (line_) line_->drop();
+void ScriptedBackend::dropSocket(platform::Socket::Ending ending) {
+    if (line_) line_->drop(ending);
 }
 
 void ScriptedBackend::fetch(const platform::WebRequest& web_request, const platform::Owner& owner,

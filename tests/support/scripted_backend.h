@@ -95,7 +95,7 @@ public:
     // A frame as it stands, as no honest server writes it, with the room's channel in place of each "CHANNEL".
     void pushFrame(RoomType type, std::string_view frame);
     void dropRoom(RoomType type);
-    void dropSocket();
+    void dropSocket(platform::Socket::Ending ending = platform::Socket::Ending::kDropped);
 
     void fetch(const platform::WebRequest& request, const platform::Owner& owner,
                std::function<void(const platform::Result<std::string>&)> reply) override;

@@ -255,6 +255,24 @@ TEST(TradeVerification, StaysUntilTheServerHasTheOutcome) {
     EXPECT_THAT(game.all<DealAnimation>(), IsEmpty());
 }
 
+// A forged "exchanging" covers nothing, and one in a trade whose outcome never comes leaves the screen after a while.
+TEST(TradingOverlay, ComesOnlyInATradeAndWaitsNoLongerThanTwentySeconds) {
+    InSidePanel game;
+    game.hear(action("exchanging"));
+    game.settle();
+    EXPECT_THAT(game.all<TradingOverlay>(), IsEmpty());
+    EXPECT_FALSE(game.hub.windows.coverScreen());
+
+    game.startAsBuyer();
+    game.hear(action("exchanging"));
+    game.advance(19s);
+    EXPECT_EQ(game.all<TradingOverlay>().size(), 1);
+    game.advance(1s);
+    game.settle();
+    EXPECT_THAT(game.all<TradingOverlay>(), IsEmpty());
+    EXPECT_TRUE(game.has("Make offer"));
+}
+
 TEST(TradeVerification, NoClosesItOnceTheRoomIsGone) {
     InSidePanel game;
     game.startAsBuyer();

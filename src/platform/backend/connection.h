@@ -14,8 +14,9 @@ namespace quorvale::platform {
 class Connection {
 public:
     struct State;
-    // How a room was lost. The server closes a room only while it runs; a socket ends with the network or the server.
-    enum class Loss { kClosedByServer, kSocketLost };
+    // How a room was lost. The server closes a room, or the whole socket, only while it runs; a socket ends without a
+    // word with the network or the server; a server that keeps the socket open but answers nothing has hung.
+    enum class Loss { kClosedByServer, kSocketLost, kServerSilent };
 
     Connection() = default;
     explicit Connection(std::shared_ptr<State> state) : state_(std::move(state)) {}

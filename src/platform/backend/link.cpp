@@ -23,6 +23,15 @@ std::string socketUrlOf(std::string_view server_url) {
     return concat("ws", server_url, web_path::kSocket);
 }
 
+Connection::Loss lossOf(Socket::Ending ending) {
+    switch (ending) {
+        case Socket::Ending::kClosedByPeer: return Connection::Loss::kClosedByServer;
+        case Socket::Ending::kPeerSilent: return Connection::Loss::kServerSilent;
+        case Socket::Ending::kDropped: break;
+    }
+    return Connection::Loss::kSocketLost;
+}
+
 }  // namespace
 
 bool keepsTokensPrivate(const std::string& url) {
@@ -83,7 +92,7 @@ void Link::open() {
     socket_ = network_.openSocket(
         socketUrlOf(server_url_),
         {.received = Callback<const std::string&>(socket_events_, std::bind_front(&Link::onFrame, this)),
-         .lost = Callback<>(socket_events_, [this] { loseSocket(); })});
+         .lost = Callback<>(socket_events_, [this] { loseSocket(lossOf(socket_->ending())); })});
 }
 
 void Link::onFrame(const std::string& frame) {
@@ -126,15 +135,16 @@ void Link::loseRoom(wire::Id channel) {
     }
 }
 
-void Link::loseSocket() {
+void Link::loseSocket(Connection::Loss loss) {
     socket_events_.cancelAll();
     // The socket may be in the middle of a report, so it is destroyed by an event of its own.
     clock_.post(*this, [socket = std::move(socket_)] {});
     for (const auto& entry : std::exchange(rooms_, {})) {
         entry.second->link.reset();
-        clock_.post(*this, [room = entry.second] { room->lost.emit(Connection::Loss::kSocketLost); });
+        clock_.post(*this, [room = entry.second, loss] { room->lost.emit(loss); });
     }
-    for (auto& entry : std::exchange(pending_, {})) failSoon(std::move(entry.second.answered), kUnreachable);
+    const Error& failure = loss == Connection::Loss::kServerSilent ? kNoAnswer : kUnreachable;
+    for (auto& entry : std::exchange(pending_, {})) failSoon(std::move(entry.second.answered), failure);
 }
 
 }  // namespace quorvale::platform

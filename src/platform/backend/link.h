@@ -41,7 +41,7 @@ private:
     void finish(wire::Id id, const Result<Json>& result);
     void timeOut(wire::Id id, bool is_join);
     void loseRoom(wire::Id channel);
-    void loseSocket();
+    void loseSocket(Connection::Loss loss = Connection::Loss::kSocketLost);
 
     Clock& clock_;
     Network& network_;

@@ -23,6 +23,13 @@ struct WebRequest {
 // A WebSocket of text frames. Destroying it closes it, after which it reports nothing.
 class Socket {
 public:
+    // How a socket that reported its loss ended.
+    enum class Ending {
+        kDropped,  // It couldn't be opened, or the connection ended without a word: the peer stopped, or the network.
+        kClosedByPeer,  // The peer closed it, and said so.
+        kPeerSilent,    // The peer kept the connection open, but stopped answering.
+    };
+
     struct Events {
         std::function<void(const std::string& frame)> received;
         // It could not be opened, or was closed by the peer or the network. The handler may destroy the socket.
@@ -33,6 +40,8 @@ public:
 
     // What is sent before the socket has opened waits for it.
     virtual void send(const std::string& frame) = 0;
+    // Known once the loss has been reported.
+    virtual Ending ending() const { return Ending::kDropped; }
 };
 
 // Everything it reports comes as an event of the clock, never inside a call.

@@ -23,13 +23,15 @@ public:
             clock_.post(*this, [received = events_.received, frame = text.toStdString()] { received(frame); });
         });
         QObject::connect(&socket_, &QWebSocket::pong, &pulse_, [this] { heard_ = true; });
-        QObject::connect(&socket_, &QWebSocket::disconnected, &pulse_, [this] { lose(); });
+        // Only the peer's closing frame brings this about: this side never closes the socket itself.
+        QObject::connect(&socket_, &QWebSocket::aboutToClose, &pulse_, [this] { lose(Ending::kClosedByPeer); });
+        QObject::connect(&socket_, &QWebSocket::disconnected, &pulse_, [this] { lose(Ending::kDropped); });
         QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &pulse_,
-                         [this] { lose(); });
+                         [this] { lose(Ending::kDropped); });
         // A stall of this program's own fires a late timer once, so it counts as one period at most.
         pulse_.callOnTimeout([this] {
             silent_periods_ = std::exchange(heard_, false) ? 0 : silent_periods_ + 1;
-            if (silent_periods_ >= most_silent_periods_) return lose();
+            if (silent_periods_ >= most_silent_periods_) return lose(Ending::kPeerSilent);
             if (socket_.state() == QAbstractSocket::ConnectedState) socket_.ping();
         });
         pulse_.start(pulse.period);
@@ -45,9 +47,12 @@ public:
         }
     }
 
+    Ending ending() const override { return ending_; }
+
 private:
-    void lose() {
+    void lose(Ending ending) {
         if (std::exchange(lost_, true)) return;
+        ending_ = ending;
         pulse_.stop();
         socket_.disconnect(&pulse_);
         clock_.post(*this, events_.lost);
@@ -60,6 +65,7 @@ private:
     int silent_periods_ = 0;
     const int most_silent_periods_;
     bool lost_ = false;
+    Ending ending_ = Ending::kDropped;
     QWebSocket socket_;
     // Also the receiver of the socket's signals: it goes first, so that the socket closes unheard.
     QTimer pulse_;

@@ -3,6 +3,7 @@
 #include "common/messages/city.h"
 #include "common/tables.h"
 #include "platform/json.h"
+#include "trade/city/market_room.h"
 #include "trade/city/mini_map.h"
 
 namespace quorvale {
@@ -96,7 +97,7 @@ void CityMapBox::onEnter(std::int32_t id, const std::string& place, std::optiona
 }
 
 void CityMapBox::askToWalk(Tile tile) const {
-    if (own_id_ <= 0) return;
+    if (own_id_ <= 0 || (city_.screen() && city_.screen()->saysLost())) return;
     city_.connection().send(msg::kCityWalk, static_cast<std::uint32_t>(tile.x), static_cast<std::uint32_t>(tile.y));
 }
 

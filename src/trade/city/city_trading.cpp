@@ -70,7 +70,9 @@ void CityTrading::showList(const std::string& count, const platform::Message& me
     chooser_ = hub_.windows.open<CityTradeList>(entries, city_.screen()->mapBox(), join);
 }
 
+// Only a trade that is open can be dealt.
 void CityTrading::onDealing() {
+    if (!city_.trade_window) return;
     closeWindows();
     if (!overlay_) overlay_ = city_.screen()->add<TradingOverlay>();
 }

@@ -74,12 +74,14 @@ void MarketRoom::addOverlays() {
     esc_menu_ = &addAt<EscMenu>(kEscMenuPosition, city_.ownName(), hub_.records.player_record.coins);
     addCounter(*this, *map_box_);
     add<Button>(kOfferButton, "Trade", theme::kSun).onTap([this] {
-        if (connection_.connected()) city_.make_trade_asked.emit();
+        if (!saysLost() && connection_.connected()) city_.make_trade_asked.emit();
     });
     add<Button>(kCloseButton, "Leave", theme::kCoral).onTap([this] { onCloseTap(); });
 
     chat_ = &addAt<CityChat>(kChatPosition);
-    chat_->submitted.connect(*this, [this](const std::string& text) { connection_.send(msg::kCityChat, text); });
+    chat_->submitted.connect(*this, [this](const std::string& text) {
+        if (!saysLost()) connection_.send(msg::kCityChat, text);
+    });
     city_.routes.on(msg::kCityChat, *this, [this](std::int32_t id, const std::string& line) {
         if (CityAvatar* speaker = map_box_->findAvatar(id)) speaker->say(line);
         chat_->append(line);
@@ -114,8 +116,15 @@ void MarketRoom::onJoined(const Json& record, const platform::Connection& connec
 // The screen stands over the final one, whatever ended the room, and its close button still leads back to the lobby:
 // start-up and sign-in find out whether the server is there, and on this machine bring it back.
 void MarketRoom::onLost(platform::Connection::Loss loss) {
+    lost_ = true;
     hub_.noteLoss(loss);
     hub_.showScreen(Screen::kCityLost);
+}
+
+bool MarketRoom::saysLost() const {
+    if (!lost_) return false;
+    hub_.dialogs.alert(hub_.finalSummary());
+    return true;
 }
 
 void MarketRoom::onKey(const platform::KeyEvent& event) {
@@ -125,7 +134,7 @@ void MarketRoom::onKey(const platform::KeyEvent& event) {
 }
 
 void MarketRoom::openMenu(const PlacedObject& object, Point pointer) {
-    if (object.design->options.empty()) return;
+    if (object.design->options.empty() || saysLost()) return;
     menu_layer_->removeChildren();
     menu_layer_->add<OptionMenu>(pointer, object.design->options,
                                  [this, object](ObjectAction action) { choose(object, action); });

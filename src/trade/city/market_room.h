@@ -16,6 +16,8 @@ public:
     CityMapBox& mapBox() const { return *map_box_; }
     // Its origin is the canvas's bottom-right corner. Nothing else lies within 340 points of it across and 400 up.
     Node& phoneCorner() const { return *phone_corner_; }
+    // Once the room is lost, whatever the player asks of it is answered by what the final screen says happened.
+    bool saysLost() const;
 
 private:
     void addMap();
@@ -31,6 +33,7 @@ private:
     AppRoot& hub_;
     MarketCity& city_;
     platform::Connection connection_;
+    bool lost_ = false;
     CityMapBox* map_box_ = nullptr;
     Node* phone_corner_ = nullptr;
     Node* menu_layer_ = nullptr;

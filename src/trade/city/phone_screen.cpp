@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "trade/city/call_screen.h"
 #include "trade/city/dial_pad.h"
+#include "trade/city/market_room.h"
 
 namespace quorvale {
 namespace {
@@ -52,9 +53,9 @@ PhoneScreen::PhoneScreen(AppRoot& hub, MarketCity& city) : Node(hub.stage), hub_
     city.routes.on(msg::kRingFrom, *this, &PhoneScreen::onRingFrom);
     city.routes.on(msg::kStartCall, *this, &PhoneScreen::onStartCall);
     city.routes.on(msg::kStopCall, *this, &PhoneScreen::stopCall);
-    // A lost room leaves the city's screen standing.
+    // A lost room leaves the city's screen standing, and the phone on it, hung up.
     hub.events.screen_changed.connect(*this, [this](Screen screen) {
-        if (screen != Screen::kMarketRoom) remove();
+        if (screen != Screen::kMarketRoom) hangUp();
     });
 }
 
@@ -65,7 +66,9 @@ void PhoneScreen::addScreens() {
 
     strip_->add<TextField>(kOwnNumberLabel, theme::kNote.sized(9), "Your number");
     strip_->add<TextField>(kOwnNumber, theme::kHeading, hub_.identity.player_id);
-    strip_->add<Button>(kDialRect, icon("phone"), "Dial", theme::kMint).onTap([this] { setScreen(Page::kDialPad); });
+    strip_->add<Button>(kDialRect, icon("phone"), "Dial", theme::kMint).onTap([this] {
+        if (!city_.screen()->saysLost()) setScreen(Page::kDialPad);
+    });
 
     DialPad& pad = strip_->addAt<DialPad>({kScreenWidth, 0});
     pad.cancelled.connect(*this, [this] { setScreen(Page::kHome); });
@@ -124,6 +127,14 @@ void PhoneScreen::onStartCall(const std::string& group) {
 void PhoneScreen::stopCall() {
     group_.reset();
     call_->setTalking(false);
+}
+
+void PhoneScreen::hangUp() {
+    stopCall();
+    microphone_.reset();
+    microphone_mark_->hide();
+    call_->dots().stop();
+    setScreen(Page::kHome);
 }
 
 void PhoneScreen::fail() {

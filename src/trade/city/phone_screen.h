@@ -29,6 +29,7 @@ private:
     void onRingFrom(const std::string& caller);
     void onStartCall(const std::string& group);
     void stopCall();
+    void hangUp();
     void fail();
 
     AppRoot& hub_;

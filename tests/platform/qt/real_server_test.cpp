@@ -76,9 +76,9 @@ TEST_F(RealServer, KeepsAPlayerThroughAStopAndACrash) {
     ASSERT_TRUE(room) << room.error().text;
 
     bool answered = false;
-    bool lost = false;
+    std::optional<Connection::Loss> lost;
     room->onMessage(msg::kRefresh, machine, [&](const platform::Message&) { answered = true; });
-    room->onLost(machine, [&] { lost = true; });
+    room->onLost(machine, [&](Connection::Loss how) { lost = how; });
     EXPECT_FALSE(recordOf(client, login->user_id).tutorial_done);
     room->send(msg::kTutorialFinished);
     waitUntil([&] { return answered; });
@@ -86,7 +86,8 @@ TEST_F(RealServer, KeepsAPlayerThroughAStopAndACrash) {
     // What was answered has been committed, however the server ends.
     const std::uint16_t port = server->port();
     server->stop(SIGKILL);
-    waitUntil([&] { return lost; });
+    waitUntil([&] { return lost.has_value(); });
+    EXPECT_EQ(lost, Connection::Loss::kSocketLost);
     EXPECT_EQ(join(client, "dealer").error().kind, platform::Error::Kind::kUnreachable);
     server.emplace(world.path(), port);
     EXPECT_TRUE(recordOf(client, login->user_id).tutorial_done);
@@ -158,10 +159,33 @@ TEST_F(RealServer, GivesUpOnAServerThatHangsButNotOnOneThatIsSlow) {
                            [&](const Result<Connection>& joined) { pending = joined; });
     waitUntil([&] { return loss && pending; });
     EXPECT_LT(std::chrono::steady_clock::now() - frozen, 10s);
-    EXPECT_EQ(loss, Connection::Loss::kSocketLost);
+    EXPECT_EQ(loss, Connection::Loss::kServerSilent);
     ASSERT_FALSE(*pending);
     EXPECT_EQ(pending->error().kind, platform::Error::Kind::kUnreachable);
     EXPECT_FALSE(room->connected());
+}
+
+// The server lets a player hold one connection, and closes the older when a second copy signs in: that reads as a
+// closing by a server that runs, and not as one that has gone.
+TEST_F(RealServer, TellsAConnectionThatItClosesFromOneThatEnds) {
+    const std::uint16_t port = server->port();
+    server.reset();
+    world.write("settings.json", R"({"server": {"connections_per_player": 1}})");
+    server.emplace(world.path(), port);
+    const auto login = await<platform::AccessToken>([&](auto reply) { social.logIn("Mira", machine, reply); });
+    ASSERT_TRUE(login) << login.error().text;
+    const Result<Connection> room = join(*signIn(login->token), "dealer");
+    ASSERT_TRUE(room) << room.error().text;
+    std::optional<Connection::Loss> loss;
+    room->onLost(machine, [&](Connection::Loss how) { loss = how; });
+
+    platform::Backend other_copy{machine.clock, machine->network, server->url()};
+    const Result<Client> second = await<Client>([&](auto reply) {
+        other_copy.authenticate({"quorvale", "public", login->token}, machine, reply);
+    });
+    ASSERT_TRUE(second) << second.error().text;
+    waitUntil([&] { return loss.has_value(); });
+    EXPECT_EQ(loss, Connection::Loss::kClosedByServer);
 }
 
 }  // namespace

@@ -216,8 +216,12 @@ TEST(CityLost, KeepsTheCityScreenAndItsWayBackForEveryLoss) {
         ann.settle();
         EXPECT_THAT(alerts, testing::UnorderedElementsAre("Disconnected!", "Lost Connection!"));
         EXPECT_EQ(ann.hub.screen(), Screen::kLostConnection);
-        EXPECT_THAT(ann.all<DialPad>(), IsEmpty());
         EXPECT_THAT(ann.all<MarketRoom>(), testing::SizeIs(1));
+        // The phone has hung up, and says why it can't dial.
+        ann.tap("Dial");
+        EXPECT_THAT(ann.dismissAlert(), testing::StartsWith(loss == Loss::kRoomClosed       ? "Connection closed\n"
+                                                            : loss == Loss::kServerGoneHere ? "Server stopped\n"
+                                                                                            : "Connection lost\n"));
         ann.tap("Leave");
         ann.settle();
         EXPECT_THAT(ann.all<MarketRoom>(), IsEmpty());

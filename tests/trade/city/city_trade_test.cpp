@@ -71,6 +71,16 @@ TEST(CityTrade, TheSellerKeepsRunningSumsAndAcceptsOnlyAPresentBuyersLock) {
     EXPECT_TRUE(!game.sees("Trading...") && game.all<DealAnimation>().size() == 1);
 }
 
+// Only an open trade is dealt: a "doDeal" with none covers nothing, and Leave still works.
+TEST(CityTrade, ADealWithoutATradeShowsNothing) {
+    CityVisit game;
+    game.hear("trade", "doDeal");
+    game.settle();
+    EXPECT_FALSE(game.sees("Trading..."));
+    game.tap("Leave");
+    EXPECT_EQ(game.hub.screen(), Screen::kMain);
+}
+
 TEST(CityTrade, TheBuyerChatsLooksAtAChangeBeforeLockingAndLeavesOnce) {
     CityVisit game;
     game.hear("trade", "made", "cool:1");

@@ -10,6 +10,7 @@
 #include "support/city_visit.h"
 #include "support/world.h"
 #include "trade/city/chat_bubble.h"
+#include "trade/city/dial_pad.h"
 #include "trade/city/esc_menu.h"
 #include "trade/city/mini_map.h"
 #include "trade/city/option_menu.h"
@@ -73,6 +74,41 @@ TEST(MarketRoom, StaysOpenDuringATradeAndCanBeLeftAfterALostConnection) {
     game.settle();
     EXPECT_THAT((std::array{game.dismissAlert(), game.dismissAlert()}),
                 testing::UnorderedElementsAre("Disconnected!", "Lost Connection!"));
+    game.tap("Leave");
+    EXPECT_EQ(game.hub.screen(), Screen::kMain);
+}
+
+// A lost room leaves the city in sight, with its players. The trade button, the chat, a tap on the ground and the
+// phone each say what the final screen says happened, and send nothing; Leave still leads back.
+TEST(MarketRoom, OnceLostEachAskSaysWhatHappenedAndLeaveStillWorks) {
+    CityVisit game;
+    game.backend.dropSocket(platform::Socket::Ending::kClosedByPeer);
+    game.settle();
+    while (!game.dismissAlert().empty()) {
+    }
+    const std::function<void()> asks[] = {
+        [&] { game.tap("Trade"); },
+        [&] {
+            game.type("Say something", "hello");
+            game.tap("Send");
+        },
+        [&] {
+            tapTile(game, {1, 0});
+        },
+        [&] { game.tap("Dial"); },
+    };
+    for (const auto& ask : asks) {
+        ask();
+        game.settle();
+        EXPECT_EQ(game.dismissAlert(),
+                  "Connection closed\nThe server closed this game's connection. Your account may be playing in another "
+                  "window.");
+        EXPECT_EQ(game.dismissAlert(), "");
+    }
+    EXPECT_THAT(game.takeSent(kCity), IsEmpty());
+    EXPECT_THAT(game.all<DialPad>(), testing::SizeIs(1));
+    EXPECT_FALSE(game.device.audio.microphoneOpen());
+
     game.tap("Leave");
     EXPECT_EQ(game.hub.screen(), Screen::kMain);
 }
