@@ -1,10 +1,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "bench.h"
 #include "common/messages/lobby.h"
 #include "common/messages/shell.h"
+#include "support/hostile_pictures.h"
 #include "support/scripted_game.h"
 #include "support/temporary_folder.h"
 
@@ -23,6 +25,20 @@ double heapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+double statusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
+}
+
+// From here, the highest resident memory is counted again.
+double residentMegabytesNow() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusMegabytes("VmRSS:");
+}
+
 std::string flatPng(const platform::Stage& stage, Size pixels) {
     const TemporaryFolder folder;
     stage.device.graphics
@@ -35,6 +51,19 @@ std::string repeatedLines(int count, std::string_view line) {
     std::string lines;
     for (int i = 0; i < count; ++i) lines += concat(i == 0 ? "" : ";", i, line);
     return lines;
+}
+
+// Ten alerts at once, then one every 2 s, each naming the picture of that name.
+bool nameInAlerts(ScriptedGame& game, std::string_view name, int round) {
+    constexpr int kFramesApart = 120;
+    constexpr int kAlerts = 16;
+    if (round % kFramesApart != 0) return true;
+    for (int i = 0; i < (round == 0 ? 10 : 1); ++i) {
+        game.backend.push(
+            kMiniGame, msg::kAlert,
+            concat("<img src='http://pictures.example/", name, "?", round, '-', i, "' width='100' height='100'>"));
+    }
+    return round < (kAlerts - 10) * kFramesApart;
 }
 
 struct Payload {
@@ -96,6 +125,11 @@ const Payload kPayloads[] = {
          }
          return round < 10;
      }},
+    // Ten at once, and then one in 2 s, as the pictures in texts are fetched.
+    {"scans_jpeg", [](ScriptedGame& game) { game.backend.setPage("/scans.jpg", progressiveJpeg(2048, 1024, 70'000)); },
+     [](ScriptedGame& game, int round) { return nameInAlerts(game, "scans.jpg", round); }},
+    {"text_chunks_png", [](ScriptedGame& game) { game.backend.setPage("/texts.png", pngWithTexts(120, 7'900'000)); },
+     [](ScriptedGame& game, int round) { return nameInAlerts(game, "texts.png", round); }},
     {"chat_lines",
      {},
      [](ScriptedGame& game, int round) {
@@ -115,17 +149,21 @@ MEASURE(HostileServer) {
     double most_megabytes = 0;
     for (const Payload& payload : kPayloads) {
         ScriptedGame game;
+        game.stage().workers.setLockstep(false);  // As in the game: its frames never wait for a picture.
         if (payload.before) payload.before(game);
         FrameTimer timer(game.stage());
         timer.time(10);
         const double heap_before = heapMegabytes();
+        const double resident_before = residentMegabytesNow();
         Times frames;
         for (int round = 0; payload.send(game, round); ++round) {
             frames.samples.push_back(millisecondsOf([&] { timer.runFrame(); }));
         }
         frames.samples.push_back(millisecondsOf([&] { timer.runFrame(); }));
+        game.stage().workers.awaitIdle();  // Their results come in the frames after.
         for (const double frame : timer.time(kFramesAfter).samples) frames.samples.push_back(frame);
         const double megabytes = heapMegabytes() - heap_before;
+        check(concat("hostile_", payload.name, "_peak_mb"), statusMegabytes("VmHWM:") - resident_before, 256);
         check(concat("hostile_", payload.name, "_frame_ms"), frames.worst(), 250);
         check(concat("hostile_", payload.name, "_mb"), megabytes, 64);
         worst_frame = std::max(worst_frame, frames.worst());

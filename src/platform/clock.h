@@ -55,6 +55,7 @@ public:
     // Ties the clock to real time, for a loop that sleeps: what is set from outside an event then counts from the real
     // present, not from the last event. catchUp runs what is due by now; events that are late don't repeat to make up.
     void follow(std::function<Duration()> real_time) { real_time_ = std::move(real_time); }
+    bool followsRealTime() const { return static_cast<bool>(real_time_); }
     void catchUp();
 
 private:

@@ -28,8 +28,9 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    // PNG or JPEG, decoded no larger than `fit` (in pixels), with its proportions kept. Null for anything else, for a
-    // damaged picture and for one with too many pixels.
+    // PNG or JPEG, decoded no larger than `fit` (in pixels), with its proportions kept, within a bound of time and of
+    // memory. Null for anything else, for a damaged picture, for one whose structure is out of line (see
+    // PictureOutline) and for one that would take too long or too much to decode. May be called from any thread.
     virtual std::shared_ptr<const Bitmap> decode(std::string_view bytes, Size fit) = 0;
 
     virtual std::shared_ptr<const ShapedText> shape(const Paragraph& paragraph, const ShapeOptions& options) = 0;

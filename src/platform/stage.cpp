@@ -18,6 +18,7 @@ Stage::Stage(Clock& clock, const Device& device, std::uint64_t seed)
       frames(clock),
       tweens(clock, frames),
       input(*this),
+      workers(clock),
       root_(std::make_unique<Node>(*this)) {}
 
 Stage::~Stage() {

@@ -12,6 +12,7 @@
 #include "platform/picture_loader.h"
 #include "platform/random_source.h"
 #include "platform/tweens.h"
+#include "platform/workers.h"
 
 namespace quorvale::platform {
 
@@ -41,6 +42,7 @@ public:
     Tweens tweens;
     Input input;
     PictureTurns picture_turns;  // Of the pictures in texts.
+    Workers workers;             // For what would hold the stage's thread, such as decoding pictures.
 
     // The first change since damage was last taken. It comes in the middle of an event: only ask for a repaint.
     Signal<> changed;

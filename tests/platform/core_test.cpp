@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <semaphore>
+
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/signal.h"
 #include "platform/string_tools.h"
+#include "platform/workers.h"
 #include "server/own_assets.h"
 
 namespace quorvale::platform {
@@ -65,6 +68,37 @@ TEST(Owner, TakesItsPendingCallbacksWithIt) {
 
     EXPECT_THAT(heard, ElementsAre(7));
     EXPECT_EQ(clock.nextDue(), std::nullopt);
+}
+
+TEST(Workers, HoldNoEventOfTheClockAndAnswerOnlyALivingOwner) {
+    Clock clock;
+    Workers workers(clock);
+    workers.setLockstep(false);
+    std::binary_semaphore go(0);
+    Owner owner;
+    std::vector<int> results;
+    workers.run<int>(
+        owner,
+        [&go] {
+            go.acquire();
+            return 7;
+        },
+        [&](int result) { results.push_back(result); });
+    int ticks = 0;
+    clock.every(owner, 10ms, [&] { ++ticks; });
+    clock.advance(1s);
+    EXPECT_EQ(ticks, 100);
+    EXPECT_THAT(results, testing::IsEmpty());
+
+    auto gone = std::make_unique<Owner>();
+    workers.run<int>(
+        *gone, [] { return 8; }, [&](int result) { results.push_back(result); });
+    go.release();
+    workers.awaitIdle();
+    EXPECT_THAT(results, testing::IsEmpty());
+    gone.reset();
+    clock.advance(Workers::kLookPeriod);
+    EXPECT_THAT(results, ElementsAre(7));
 }
 
 TEST(StringTools, NumbersAreReadWholeAndNeverWrap) {

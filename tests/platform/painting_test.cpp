@@ -182,8 +182,8 @@ TEST(Pictures, AreDecodedOnlyIfWholeAndOfBoundedSizeAtTheSizeShown) {
     const std::string whole(server::ownAsset("web/portrait_0.png").value());
     const std::pair<std::string_view, std::string> refused[] = {
         {"nothing", ""},
-        {"too wide", png_of({5000, 1})},
-        {"too many pixels", png_of({1500, 1500})},
+        {"too wide", png_of({9000, 1})},
+        {"too many pixels", png_of({4200, 4200})},
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"no JPEG after all", "\xFF\xD8\xFF" + whole},
         {"a drawing", std::string(platform::asset("art/icons/bolt.svg").value())},

@@ -151,7 +151,7 @@ TEST(TextField, ShowsItsNewestWebPicturesUntilTheyAreUnloaded) {
     field.scrollToEnd();
     const Point on_picture{kPage.x + 30, kPage.bottom() - 30};
 
-    scene.advance({});
+    scene.advance(platform::Workers::kLookPeriod);  // Decoded off the thread.
     EXPECT_LT(scene.backend.requests.size(), 20u);
     EXPECT_THAT(scene.backend.subjects(Ask::kPage), testing::Contains("/new.png").Times(1));
     field.unloadImage("8");

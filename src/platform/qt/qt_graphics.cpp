@@ -1,8 +1,10 @@
 #include "platform/qt/qt_graphics.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QImageReader>
+#include <chrono>
 
+#include "platform/device/picture_format.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_painter.h"
 #include "platform/qt/qt_shaped_text.h"
@@ -13,15 +15,37 @@ namespace quorvale::platform {
 namespace {
 
 constexpr int kFringePixels = 2;  // How far rounding may carry a picture beyond its bounds.
-constexpr int kLargestDecodedSide = 2048;
-constexpr qint64 kMostDecodedPixels = 2048 * 1024;
+constexpr int kLargestDecodedSide = 8192;
+constexpr std::size_t kMostDecodingBytes = 64 << 20;
+constexpr auto kLongestDecoding = std::chrono::seconds(4);
 constexpr int kLargestKeptSide = 512;  // No loaded picture is shown larger.
 
-const char* formatOf(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return "png";
-    if (bytes.starts_with("\xFF\xD8\xFF")) return "jpeg";
-    return nullptr;
-}
+// Fails to read once its time is up, so that a decoder gives up at its next read. Not a QBuffer, which decoders read
+// from its memory, all at once.
+class TimedReader : public QIODevice {
+public:
+    explicit TimedReader(std::string_view bytes)
+        : deadline_(std::chrono::steady_clock::now() + kLongestDecoding), bytes_(bytes) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool late() const { return std::chrono::steady_clock::now() > deadline_; }
+    qint64 size() const override { return static_cast<qint64>(bytes_.size()); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        if (late()) return -1;
+        const std::string_view read =
+            bytes_.substr(std::min(static_cast<std::size_t>(pos()), bytes_.size()), static_cast<std::size_t>(most));
+        std::ranges::copy(read, data);
+        return static_cast<qint64>(read.size());
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    std::chrono::steady_clock::time_point deadline_;
+    std::string_view bytes_;
+};
 
 PictureCache& cacheOf(const Stage& stage) {
     return static_cast<QtGraphics&>(stage.device.graphics).cache();
@@ -40,30 +64,31 @@ QImage imageOf(Size pixels, QImage::Format format) {
 
 }  // namespace
 
-QtGraphics::QtGraphics() : cache_(std::make_unique<PictureCache>()) {}
+QtGraphics::QtGraphics() : cache_(std::make_unique<PictureCache>()) {
+    // Of the pixels that a decoder holds, in case it should hold more than the outline of its file said.
+    QImageReader::setAllocationLimit(static_cast<int>(kMostDecodingBytes >> 20));
+}
 
 QtGraphics::~QtGraphics() = default;
 
 std::shared_ptr<const Bitmap> QtGraphics::decode(std::string_view bytes, Size fit) {
-    const char* const format = formatOf(bytes);
-    if (!format) return nullptr;
-    QBuffer buffer;
-    buffer.setData(bytes.data(), static_cast<int>(bytes.size()));
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.isEmpty() || std::max(size.width(), size.height()) > kLargestDecodedSide ||
-        qint64{size.width()} * size.height() > kMostDecodedPixels) {
+    const std::optional<PictureOutline> outline = outlinePicture(bytes);
+    if (!outline || std::max(outline->width, outline->height) > kLargestDecodedSide ||
+        outline->decoding_bytes > kMostDecodingBytes) {
         return nullptr;
     }
+    TimedReader file(outline->decodable);
+    QImageReader reader(&file, outline->format == PictureFormat::kPng ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
     // A JPEG is then decoded at that size at once.
+    const QSize size(outline->width, outline->height);
     const auto side = [](double pixels) { return static_cast<int>(std::clamp(pixels, 1.0, double{kLargestKeptSide})); };
     const QSize bound(side(fit.width), side(fit.height));
     if (size.width() > bound.width() || size.height() > bound.height()) {
         reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio).expandedTo({1, 1}));
     }
     const QImage image = reader.read();
-    if (image.isNull()) return nullptr;
+    if (image.isNull() || file.late()) return nullptr;
     return std::make_shared<QtBitmap>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 

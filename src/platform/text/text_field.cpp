@@ -141,7 +141,7 @@ void TextField::fetchImages() {
             return;
         }
         Embedded& asked = *image;
-        loadPicture(stage().device, asked.url, asked.size, asked, [this, &asked](auto bitmap) {
+        loadPicture(stage(), asked.url, asked.size, asked, [this, &asked](auto bitmap) {
             asked.bitmap = std::move(bitmap);
             invalidate();
         });
