@@ -131,5 +131,31 @@ TEST(MusicFormat, PassesSoundFilesAndNoPlaylist) {
     }
 }
 
+TEST(MusicFormat, RefusesAMovieHeaderThatWouldGrowWithoutBound) {
+    const auto box = [](std::string_view type, const std::string& content) {
+        const auto size = static_cast<std::uint32_t>(8 + content.size());
+        std::string bytes{static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
+                          static_cast<char>(size)};
+        return bytes.append(type).append(content);
+    };
+    const std::string start = box("ftyp", "M4A \0\0\0\0M4A mp42isom"s);
+    const std::string header = box("mvhd", std::string(100, '\0'));
+    const std::string sound = box("mdat", std::string(100, 'x'));
+    const std::string long_sound = "\0\0\0\1mdat\0\0\0\0\0\0\0\x74"s + std::string(100, 'x');  // Its size in 64 bits.
+    const std::string compressed = box("cmov", box("dcom", "zlib") + box("cmvd", "\x40\0\0\0\x78\xDA"s));
+
+    for (const std::string& file : {start + box("moov", header) + sound, start + long_sound + box("moov", header)}) {
+        EXPECT_EQ(plainAudioIn(file), file);
+    }
+    const std::pair<std::string_view, std::string> refused[] = {
+        {"compressed", start + box("moov", compressed) + sound},
+        {"after a long box", start + long_sound + box("moov", compressed)},
+        {"with ID3 tags",
+         start + box("moov", header + box("udta", box("meta", "\0\0\0\0"s + box("ID32", "ID3")))) + sound},
+        {"too large", start + box("moov", header + box("free", std::string(5 << 20, '\0'))) + sound},
+    };
+    for (const auto& [what, file] : refused) EXPECT_EQ(plainAudioIn(file), std::nullopt) << what;
+}
+
 }  // namespace
 }  // namespace quorvale::platform
