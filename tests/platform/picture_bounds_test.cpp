@@ -50,6 +50,7 @@ TEST(Pictures, OutOfLineFilesStayEmptyAndLargeOnesShowScaledWithinTimeAndMemory)
         {"70,000 scans of 4 bytes", progressiveJpeg(2048, 1024, 70'000), {}},
         {"120 texts of 7.9 MB", pngWithTexts(120, 7'900'000), {}},
         {"texts over a few KB", pngWithTexts(3, 3'000'000), {}},
+        {"image data beyond its rows", withChunk(flatPng(scene, {100, 100}), "IDAT", std::string(200 << 10, '\0')), {}},
         {"a dozen scans", progressiveJpeg(2048, 1024, 11), Size{100, 50}},
         {"a short text", pngWithTexts(1, 2'000), Size{100, 100}},
         {"12 million pixels", flatPng(scene, {4000, 3000}), Size{100, 75}},

@@ -247,4 +247,11 @@ std::string pngWithTexts(int chunks, std::size_t text_bytes) {
     return png;
 }
 
+std::string withChunk(std::string png, std::string_view type, std::string_view data) {
+    constexpr std::size_t kEndBytes = 12;
+    std::string chunk;
+    appendChunk(chunk, type, data);
+    return png.insert(png.size() - kEndBytes, chunk);
+}
+
 }  // namespace quorvale::test

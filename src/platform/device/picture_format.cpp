@@ -15,6 +15,10 @@ constexpr std::size_t kDecodedPixelBytes = 4;
 constexpr std::size_t kWideDecodedPixelBytes = 8;
 constexpr std::size_t kCoefficientBytes = 2;  // Per pixel and component, while a JPEG of several scans is gathered.
 constexpr int kLargestSide = 65535;
+// Samples per pixel, by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
+constexpr int kPngSamples[] = {1, 0, 3, 1, 2, 0, 4};
+// Compressed image data may be a little larger than the filtered rows, never a great deal larger.
+constexpr std::size_t kImageDataSlackBytes = 64 << 10;
 
 // Markers of a JPEG.
 constexpr unsigned kStartOfImage = 0xD8;
@@ -60,8 +64,8 @@ std::optional<PictureOutline> outlinePng(std::string_view file) {
     outline.decodable = file.substr(0, kPngSignature.size());
     std::size_t at = kPngSignature.size();
     std::size_t side_bytes = 0;
-    bool has_data = false;
-    int depth = 0;
+    std::size_t data_bytes = 0;
+    std::size_t row_bytes = 0;
     for (bool first = true;; first = false) {
         if (file.size() - at < kChunkFrameBytes) return std::nullopt;
         const std::uint32_t length = bigEndian(file, at, 4);
@@ -85,18 +89,25 @@ std::optional<PictureOutline> outlinePng(std::string_view file) {
             if (!hasSides(width, height)) return std::nullopt;
             outline.width = static_cast<int>(width);
             outline.height = static_cast<int>(height);
-            depth = static_cast<int>(byteAt(data, 8));
+            const unsigned depth = byteAt(data, 8);
+            const unsigned colour = byteAt(data, 9);
+            if (depth == 0 || depth > kWidestDepth || colour >= std::size(kPngSamples) || kPngSamples[colour] == 0) {
+                return std::nullopt;
+            }
+            row_bytes = 1 + (std::size_t{width} * kPngSamples[colour] * depth + 7) / 8;  // With its filter's byte.
+            outline.decoding_bytes =
+                std::size_t{width} * height * (depth == kWidestDepth ? kWideDecodedPixelBytes : kDecodedPixelBytes);
         } else if (type == "IDAT") {
-            has_data = true;
+            data_bytes += length;
         } else if (type != "PLTE" && type != "IEND") {
             return std::nullopt;  // A chunk that the decoder would need and can't know.
         }
         outline.decodable += chunk;
         if (type == "IEND") break;
     }
-    if (!has_data) return std::nullopt;
-    const std::size_t pixel_bytes = depth == kWidestDepth ? kWideDecodedPixelBytes : kDecodedPixelBytes;
-    outline.decoding_bytes = std::size_t{static_cast<unsigned>(outline.width)} * outline.height * pixel_bytes;
+    // Data beyond the rows would still be inflated, to no end.
+    const std::size_t rows_bytes = row_bytes * static_cast<unsigned>(outline.height);
+    if (data_bytes == 0 || data_bytes > rows_bytes + rows_bytes / 8 + kImageDataSlackBytes) return std::nullopt;
     return outline;
 }
 
