@@ -131,28 +131,57 @@ TEST(MusicFormat, PassesSoundFilesAndNoPlaylist) {
     }
 }
 
-TEST(MusicFormat, RefusesAMovieHeaderThatWouldGrowWithoutBound) {
+TEST(MusicFormat, BlanksThePicturesThatItCarriesAndRefusesWhatWouldGrowWithoutBound) {
     const auto box = [](std::string_view type, const std::string& content) {
         const auto size = static_cast<std::uint32_t>(8 + content.size());
         std::string bytes{static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
                           static_cast<char>(size)};
         return bytes.append(type).append(content);
     };
+    const auto block = [](unsigned type, const std::string& content) {
+        const auto size = static_cast<std::uint32_t>(content.size());
+        return std::string{static_cast<char>(type), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
+                           static_cast<char>(size)} +
+               content;
+    };
+    const auto page = [](char serial, const std::string& content) {
+        return "OggS\0\0"s + std::string(8, '\0') + serial + std::string(11, '\0') + '\1' +
+               static_cast<char>(content.size()) + content;
+    };
+    const std::string picture = "\x89PNG and the rest";
+
     const std::string start = box("ftyp", "M4A \0\0\0\0M4A mp42isom"s);
     const std::string header = box("mvhd", std::string(100, '\0'));
     const std::string sound = box("mdat", std::string(100, 'x'));
     const std::string long_sound = "\0\0\0\1mdat\0\0\0\0\0\0\0\x74"s + std::string(100, 'x');  // Its size in 64 bits.
     const std::string compressed = box("cmov", box("dcom", "zlib") + box("cmvd", "\x40\0\0\0\x78\xDA"s));
+    const auto movie_with = [&](std::string_view cover, std::string_view tags) {
+        const std::string items = box("ilst", box(cover, box("data", picture)));
+        return start + box("moov", header + box("udta", box("meta", "\0\0\0\0"s + items + box(tags, "ID3")))) + sound;
+    };
+    const auto flac_with = [&](unsigned cover) {
+        return "fLaC"s + block(0, std::string(34, '\0')) + block(cover, picture);
+    };
+    const std::string ogg = page(1, "\1vorbis" + std::string(30, 'x')) + page(1, "\3vorbis TITLE=Tune");
 
-    for (const std::string& file : {start + box("moov", header) + sound, start + long_sound + box("moov", header)}) {
-        EXPECT_EQ(plainAudioIn(file), file);
-    }
+    const std::pair<std::string, std::string> played[] = {
+        {start + box("moov", header) + sound, start + box("moov", header) + sound},
+        {start + long_sound + box("moov", header), start + long_sound + box("moov", header)},
+        {movie_with("covr", "ID32"), movie_with("free", "free")},
+        {flac_with(0x86), flac_with(0x81)},
+        {ogg, ogg},
+    };
+    for (const auto& [file, bytes] : played) EXPECT_EQ(plainAudioIn(file), bytes) << file;
+
     const std::pair<std::string_view, std::string> refused[] = {
-        {"compressed", start + box("moov", compressed) + sound},
-        {"after a long box", start + long_sound + box("moov", compressed)},
-        {"with ID3 tags",
-         start + box("moov", header + box("udta", box("meta", "\0\0\0\0"s + box("ID32", "ID3")))) + sound},
-        {"too large", start + box("moov", header + box("free", std::string(5 << 20, '\0'))) + sound},
+        {"a compressed movie header", start + box("moov", compressed) + sound},
+        {"one after a long box", start + long_sound + box("moov", compressed)},
+        {"a movie header too large", start + box("moov", header + box("free", std::string(5 << 20, '\0'))) + sound},
+        {"a picture in comments on two pages",
+         page(1, "\3vorbis METADATA_BL") + page(2, "other") + page(1, "OCK_PICTURE=" + picture)},
+        {"FLAC in Ogg", page(1,
+                             "\x7F"
+                             "FLAC")},
     };
     for (const auto& [what, file] : refused) EXPECT_EQ(plainAudioIn(file), std::nullopt) << what;
 }
