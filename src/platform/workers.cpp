@@ -24,6 +24,7 @@ void Workers::submit(std::function<void()> work, Callback<> done) {
     {
         const std::scoped_lock lock(mutex_);
         waiting_.push_back({std::move(work), std::move(done)});
+        if (waiting_.size() > kMostWaiting) waiting_.pop_front();
         if (threads_.size() < std::min(kThreads, waiting_.size() + busy_)) threads_.emplace_back([this] { serve(); });
     }
     changed_.notify_all();
@@ -54,7 +55,7 @@ void Workers::serve() {
         waiting_.pop_front();
         ++busy_;
         lock.unlock();
-        job.work();
+        if (job.done.alive()) job.work();
         job.work = nullptr;  // What it held goes here, off the game's thread.
         lock.lock();
         --busy_;

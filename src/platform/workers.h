@@ -18,7 +18,8 @@ namespace quorvale::platform {
 class Workers {
 public:
     static constexpr std::size_t kThreads = 2;
-    static constexpr Duration kLookPeriod = 10ms;  // How often results are looked for, while work is under way.
+    static constexpr std::size_t kMostWaiting = 16;  // Beyond that, the oldest job that waits is dropped unanswered.
+    static constexpr Duration kLookPeriod = 10ms;    // How often results are looked for, while work is under way.
 
     explicit Workers(Clock& clock) : clock_(clock) {}
     Workers(const Workers&) = delete;
@@ -26,7 +27,8 @@ public:
     // Waits for the jobs under way, which must each be bounded in time; the others never run.
     ~Workers();
 
-    // `job` runs on another thread, and may touch only what it holds and what outlives these workers.
+    // `job` runs on another thread, and may touch only what it holds and what outlives these workers. It doesn't run
+    // once its owner has gone.
     template <typename T>
     void run(const Owner& owner, std::function<T()> job, std::function<void(T)> done) {
         auto result = std::make_shared<std::optional<T>>();

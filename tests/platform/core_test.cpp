@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <latch>
 #include <semaphore>
 
 #include "platform/assets.h"
@@ -70,35 +71,50 @@ TEST(Owner, TakesItsPendingCallbacksWithIt) {
     EXPECT_EQ(clock.nextDue(), std::nullopt);
 }
 
-TEST(Workers, HoldNoEventOfTheClockAndAnswerOnlyALivingOwner) {
+TEST(Workers, HoldNoEventOfTheClockAndAnswerOnlyALivingOwnerAndAFewWaitingJobs) {
+    constexpr int kThreads = Workers::kThreads;
+    constexpr int kMostWaiting = Workers::kMostWaiting;
     Clock clock;
     Workers workers(clock);
     workers.setLockstep(false);
-    std::binary_semaphore go(0);
+    std::latch held(kThreads);
+    std::counting_semaphore<> go(0);
     Owner owner;
     std::vector<int> results;
-    workers.run<int>(
-        owner,
-        [&go] {
-            go.acquire();
-            return 7;
-        },
-        [&](int result) { results.push_back(result); });
+    const auto note = [&](int result) { results.push_back(result); };
+    for (int i = 0; i < kThreads; ++i) {
+        workers.run<int>(
+            owner,
+            [&, i] {
+                held.count_down();
+                go.acquire();
+                return i;
+            },
+            note);
+    }
+    held.wait();
     int ticks = 0;
     clock.every(owner, 10ms, [&] { ++ticks; });
     clock.advance(1s);
     EXPECT_EQ(ticks, 100);
     EXPECT_THAT(results, testing::IsEmpty());
 
+    // One more waits than the bound, so the oldest of those is dropped; one whose owner has gone is not answered.
+    std::vector<int> expected{0, 1};
+    for (int i = 0; i < kMostWaiting; ++i) {
+        workers.run<int>(
+            owner, [i] { return 100 + i; }, note);
+        if (i > 0) expected.push_back(100 + i);
+    }
     auto gone = std::make_unique<Owner>();
     workers.run<int>(
-        *gone, [] { return 8; }, [&](int result) { results.push_back(result); });
-    go.release();
+        *gone, [] { return -1; }, note);
+    go.release(kThreads);
     workers.awaitIdle();
     EXPECT_THAT(results, testing::IsEmpty());
     gone.reset();
     clock.advance(Workers::kLookPeriod);
-    EXPECT_THAT(results, ElementsAre(7));
+    EXPECT_THAT(results, testing::UnorderedElementsAreArray(expected));
 }
 
 TEST(StringTools, NumbersAreReadWholeAndNeverWrap) {
