@@ -33,8 +33,9 @@ double statusMegabytes(std::string_view field) {
     return 0;
 }
 
-// From here, the highest resident memory is counted again.
+// From here, the highest resident memory is counted again, from what the heap needs.
 double residentMegabytesNow() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     return statusMegabytes("VmRSS:");
 }
