@@ -53,6 +53,8 @@ TEST(Pictures, OutOfLineFilesStayEmptyAndLargeOnesShowScaledWithinTimeAndMemory)
         {"image data beyond its rows", withChunk(flatPng(scene, {100, 100}), "IDAT", std::string(200 << 10, '\0')), {}},
         {"a dozen scans", progressiveJpeg(2048, 1024, 11), Size{100, 50}},
         {"a short text", pngWithTexts(1, 2'000), Size{100, 100}},
+        {"frames of an animation", withChunk(flatPng(scene, {100, 100}), "fdAT", std::string(64 << 10, '\0')),
+         Size{100, 100}},
         {"12 million pixels", flatPng(scene, {4000, 3000}), Size{100, 75}},
     };
     auto& picture = scene.root().add<UrlPicture>();

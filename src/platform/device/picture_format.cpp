@@ -17,6 +17,7 @@ constexpr std::size_t kCoefficientBytes = 2;  // Per pixel and component, while 
 constexpr int kLargestSide = 65535;
 // Samples per pixel, by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
 constexpr int kPngSamples[] = {1, 0, 3, 1, 2, 0, 4};
+constexpr std::string_view kAnimation[] = {"acTL", "fcTL", "fdAT"};  // The frames of an animated PNG after its first.
 // Compressed image data may be a little larger than the filtered rows, never a great deal larger.
 constexpr std::size_t kImageDataSlackBytes = 64 << 10;
 
@@ -77,6 +78,7 @@ std::optional<PictureOutline> outlinePng(std::string_view file) {
         at += chunk.size();
 
         const bool critical = type[0] <= 'Z';
+        if (std::ranges::find(kAnimation, type) != std::end(kAnimation)) continue;  // Only its first picture is shown.
         if (!critical) {
             side_bytes += length;
             if (side_bytes > PictureOutline::kMostSideBytes) return std::nullopt;

@@ -13,7 +13,8 @@ enum class PictureFormat { kPng, kJpeg };
 struct PictureOutline {
     // A progressive JPEG needs a dozen; each one more is another pass over every block of the picture.
     static constexpr int kMostScans = 64;
-    // All text, colour profiles and other side chunks of a PNG together, before they are inflated.
+    // All text, colour profiles and other side chunks of a PNG together, before they are inflated; an animation's
+    // frames are left out, and so never decoded.
     static constexpr std::size_t kMostSideBytes = 8 << 10;
 
     PictureFormat format{};
