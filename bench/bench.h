@@ -13,7 +13,7 @@
 //
 //     MEASURE(CityFrames) {
 //         ...
-//         report("city_frame_p99_ms", FrameTimer(game.stage()).time(500).p99(), 12);
+//         report("city_frame_ratio", FrameTimer(game.stage()).time(500).median() / bareBlitsMs(), 5);
 //     }
 #define MEASURE(name)                                                                                      \
     void measure##name();                                                                                  \
@@ -51,6 +51,12 @@ public:
     platform::Rect runFrame();
     // `between` runs before each frame and is not timed: for what other players and the server do.
     Times time(int frames, const std::function<void()>& between = {});
+    // The same, with the bare blits timed in turns with the frames, so that both meet the machine as busy as it is.
+    struct OverBareBlits {
+        Times frames;
+        double ratio;  // The median frame over the median of the bare blits.
+    };
+    OverBareBlits timeOverBareBlits(int frames, const std::function<void()>& between = {});
 
 private:
     platform::Stage& stage_;
@@ -58,6 +64,7 @@ private:
 };
 
 // The least that a crowded lobby could cost: copying one background and 44 half-transparent pictures of 160 x 180.
-double bareBlitsMs();
+// The median of that many rounds.
+double bareBlitsMs(int rounds = 200);
 
 }  // namespace quorvale::test

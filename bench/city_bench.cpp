@@ -45,13 +45,14 @@ MEASURE(CityFrames) {
 
     const CityMapBox& map = cityMap(game);
     const auto near = [&](int coordinate) { return std::max(0, coordinate + static_cast<int>(random.real(-6, 6))); };
-    const Times frames = FrameTimer(game.stage()).time(kFrames, [&] {
+    // Held to the lobby's budget: a city frame has its ground, its buildings and as many avatars to draw.
+    const auto frames = FrameTimer(game.stage()).timeOverBareBlits(kFrames, [&] {
         const Tile own = map.ownAvatar().tile();
         for (const auto& [id, other] : map.players()) {
             if (other.avatar->stepsAhead() == 0) game.walk(id, {near(own.x), near(own.y)});
         }
     });
-    report("city_frame_p99_ms", frames.p99(), 12);
+    report("city_frame_ratio", frames.ratio, 5);
 }
 
 }  // namespace

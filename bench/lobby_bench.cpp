@@ -32,7 +32,7 @@ MEASURE(CrowdedLobby) {
                      concat(moves::kFloorY), i % kWalkersPerPet == 0 ? randomItem(random, Slot::kPet) : "");
     }
 
-    const Times frames = FrameTimer(game.stage()).time(kFrames, [&] {
+    const auto [frames, ratio] = FrameTimer(game.stage()).timeOverBareBlits(kFrames, [&] {
         for (Walker& walker : crowd) {
             if (walker.x < moves::kLeftmostX) walker.rightwards = true;
             if (walker.x > moves::kRightmostX) walker.rightwards = false;
@@ -42,7 +42,7 @@ MEASURE(CrowdedLobby) {
                               concat(moves::kFloorY));
         }
     });
-    report("lobby_frame_ratio", frames.median() / bareBlitsMs(), 5);
+    report("lobby_frame_ratio", ratio, 5);
     report("lobby_frame_p99_ms", frames.p99(), 12);
 }
 

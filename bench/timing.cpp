@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "bench.h"
 
@@ -8,6 +9,9 @@ namespace quorvale::test {
 namespace {
 
 constexpr platform::Size kWindowPixels{1200, 900};
+// Each turn of blits leaves the caches cold for the frame after it.
+constexpr int kFramesPerBlits = 48;
+constexpr int kBlitRounds = 10;
 
 }  // namespace
 
@@ -47,6 +51,17 @@ Times FrameTimer::time(int frames, const std::function<void()>& between) {
         times.samples.push_back(millisecondsOf([this] { runFrame(); }));
     }
     return times;
+}
+
+FrameTimer::OverBareBlits FrameTimer::timeOverBareBlits(int frames, const std::function<void()>& between) {
+    Times blits;
+    int count = 0;
+    Times times = time(frames, [&] {
+        if (count++ % kFramesPerBlits == 0) blits.samples.push_back(bareBlitsMs(kBlitRounds));
+        if (between) between();
+    });
+    const double ratio = times.median() / blits.median();
+    return {std::move(times), ratio};
 }
 
 }  // namespace quorvale::test

@@ -9,11 +9,10 @@ namespace {
 constexpr QSize kWindow(1200, 900);
 constexpr QSize kPicture(160, 180);
 constexpr int kPictures = 44;
-constexpr int kRounds = 200;
 
 }  // namespace
 
-double bareBlitsMs() {
+double bareBlitsMs(int rounds) {
     QImage window(kWindow, QImage::Format_RGB32);
     QImage background(kWindow, QImage::Format_RGB32);
     QImage picture(kPicture, QImage::Format_ARGB32_Premultiplied);
@@ -26,7 +25,7 @@ double bareBlitsMs() {
         painter.drawImage(0, 0, background);
         for (int i = 0; i < kPictures; ++i) painter.drawImage(i * room.width() / kPictures, room.height() / 2, picture);
     };
-    return timesOf(kRounds, blit).median();
+    return timesOf(rounds, blit).median();
 }
 
 }  // namespace quorvale::test

@@ -168,5 +168,42 @@ TEST(RealWindow, OnEveryScreenANewProfileAndACopyThatIsAlreadyOpenLeaveTheTitleB
     }
 }
 
+// tools/window-test gives the display's second screen 1366 x 768. Each window that opens shows above those before it.
+TEST(RealWindow, AWindowAtItsKeptPlaceOrOfAnotherFolderLeavesTheTitleBarsOfTheGamesWindowsInView) {
+    const OnScreen on(1);
+    const WindowManager manager;
+    const TemporaryFolder data;
+    const TemporaryFolder other_data;
+    std::vector<platform::Rect> titles;
+    const auto opens_clear = [&titles](const RealGame& game) {
+        const platform::Rect framed = game.framedWindowPlace();
+        for (const platform::Rect& title : titles) {
+            EXPECT_FALSE(framed.overlaps(title)) << "the window at " << framed.x << ',' << framed.y
+                                                 << " covers the title bar at " << title.x << ',' << title.y;
+        }
+        titles.push_back({framed.x, framed.y, framed.width, game.windowPlace().y - framed.y});
+    };
+
+    // Alice leaves her window where it first opened; Bob's opens clear of that place while she is away.
+    RealGame alice(data);
+    ASSERT_TRUE(alice.awaitWorld());
+    LeftServer server(*alice.server());
+    ASSERT_TRUE(alice.windowKept());
+    alice.hangUp();
+    RealGame bob(data, alice.port(), "bob");
+    bob.awaitWorld();
+    ASSERT_TRUE(bob.windowKept());
+    opens_clear(bob);
+
+    RealGame alice_again(data, alice.port());
+    alice_again.awaitWorld();
+    opens_clear(alice_again);
+    // A game of another folder, with a world of its own, knows of no place that the others kept.
+    RealGame stranger(other_data);
+    ASSERT_TRUE(stranger.awaitWorld());
+    const LeftServer other_server(*stranger.server());
+    opens_clear(stranger);
+}
+
 }  // namespace
 }  // namespace quorvale::test

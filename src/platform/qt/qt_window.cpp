@@ -16,6 +16,7 @@
 #include "platform/json.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/qt_input.h"
+#include "platform/qt/shown_windows.h"
 #include "platform/qt/window_place.h"
 
 namespace quorvale::platform {
@@ -53,6 +54,12 @@ Rect fromQt(const QRect& rect) {
     return {1.0 * rect.x(), 1.0 * rect.y(), 1.0 * rect.width(), 1.0 * rect.height()};
 }
 
+// A place as kept: where its frame is, and the size inside.
+Rect framed(const QRect& place) {
+    const Size frame = kLikelyFrame.around({1.0 * place.width(), 1.0 * place.height()});
+    return {1.0 * place.x(), 1.0 * place.y(), frame.width, frame.height};
+}
+
 std::optional<QRect> keptPlace(const Json& kept) {
     const auto x = integerField(kept, "x");
     const auto y = integerField(kept, "y");
@@ -70,15 +77,16 @@ public:
         setWindowIcon(gameIcon());
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(QSize(int(kCanvas.width), int(kCanvas.height)) / 2);
-        if (beside_own || !restorePlace()) {
-            std::vector<QRect> windows_open;
+        const std::vector<Rect> shown = shownGameWindows();
+        if (beside_own || !restorePlace(shown)) {
+            std::vector<QRect> kept_places;
             for (FileStore& profile : other_profiles) {
-                if (const auto place = keptPlace(profile.read(kPlaceRecord))) windows_open.push_back(*place);
+                if (const auto place = keptPlace(profile.read(kPlaceRecord))) kept_places.push_back(*place);
             }
             if (const auto own = keptPlace(stage.device.store.read(kPlaceRecord)); own && beside_own) {
-                windows_open.push_back(*own);
+                kept_places.push_back(*own);
             }
-            placeFirstWindow(windows_open);
+            placeFirstWindow(shown, kept_places);
         }
 
         repaint_timer_.setSingleShot(true);
@@ -131,25 +139,27 @@ private:
         if (!damage.empty()) update(toWidget(damage.grown(1)));
     }
 
-    // Returns whether the profile has a place that a screen still shows.
-    bool restorePlace() {
+    // Returns whether the profile has a place that a screen still shows, where the window leaves the title bar of
+    // each of the game's windows that are `shown` in view.
+    bool restorePlace(const std::vector<Rect>& shown) {
         const std::optional<QRect> kept = keptPlace(stage_.device.store.read(kPlaceRecord));
         if (!kept) return false;
-        resize(kept->size().expandedTo(minimumSize()).boundedTo(screen()->availableSize()));
-        if (!QGuiApplication::screenAt(QRect(kept->topLeft(), size()).center())) return false;
+        const QSize size = kept->size().expandedTo(minimumSize()).boundedTo(screen()->availableSize());
+        if (!QGuiApplication::screenAt(QRect(kept->topLeft(), size).center())) return false;
+        if (!leavesTitlesInView(framed(QRect(kept->topLeft(), size)), kLikelyFrame, shown)) return false;
+        resize(size);
         move(kept->topLeft());
         return true;
     }
 
-    // Each of `windows_open` as kept: its frame's place and the size inside.
-    void placeFirstWindow(const std::vector<QRect>& windows_open) {
+    // The frames of the game's windows that are `shown`, and the `kept_places` of windows that may open again: the
+    // frame's place and the size inside. Those that are shown come first.
+    void placeFirstWindow(const std::vector<Rect>& shown, const std::vector<QRect>& kept_places) {
         const Rect room = fromQt(screen()->availableGeometry());
-        std::vector<Rect> others;
-        for (const QRect& place : windows_open) {
-            const Size frame = kLikelyFrame.around({1.0 * place.width(), 1.0 * place.height()});
-            others.push_back({1.0 * place.x(), 1.0 * place.y(), frame.width, frame.height});
-        }
-        const Rect spot = freeSpot(room, kLikelyFrame, others);
+        std::vector<Rect> others = shown;
+        for (const QRect& place : kept_places) others.push_back(framed(place));
+        Rect spot = freeSpot(room, kLikelyFrame, others);
+        if (!leavesTitlesInView(spot, kLikelyFrame, shown)) spot = freeSpot(room, kLikelyFrame, shown);
         resize(toQt(kLikelyFrame.within(spot.size())));
         move(int(std::lround(spot.x)), int(std::lround(spot.y)));
         fitting_.setSingleShot(true);

@@ -28,6 +28,13 @@ Size openingSize(Size room, const FrameMargins& frame) {
     return {std::floor(kCanvas.width * scale), std::floor(kCanvas.height * scale)};
 }
 
+bool leavesTitlesInView(const Rect& spot, const FrameMargins& frame, const std::vector<Rect>& others) {
+    return std::ranges::none_of(others, [&](const Rect& other) {
+        return Rect{other.x, other.y, other.width, frame.top}.overlaps(spot) ||
+               (std::abs(other.x - spot.x) < kOffset.x && std::abs(other.y - spot.y) < kOffset.y);
+    });
+}
+
 Rect freeSpot(const Rect& room, const FrameMargins& frame, const std::vector<Rect>& others) {
     const Size full = frame.around(openingSize(room.size(), frame));
     const Rect middle{std::floor(room.centre().x - full.width / 2), std::floor(room.centre().y - full.height / 2),
@@ -45,13 +52,7 @@ Rect freeSpot(const Rect& room, const FrameMargins& frame, const std::vector<Rec
         }
     }
 
-    // Over the others, each one's title bar stays in view, and no two windows start at nearly the same corner.
-    const auto titles_show = [&](const Rect& spot) {
-        return std::ranges::none_of(others, [&](const Rect& other) {
-            return Rect{other.x, other.y, other.width, frame.top}.overlaps(spot) ||
-                   (std::abs(other.x - spot.x) < kOffset.x && std::abs(other.y - spot.y) < kOffset.y);
-        });
-    };
+    const auto titles_show = [&](const Rect& spot) { return leavesTitlesInView(spot, frame, others); };
     // As large as fits between the corner and the room's far edges.
     std::optional<Rect> largest;
     const auto consider = [&](Point corner) {

@@ -25,6 +25,10 @@ inline constexpr FrameMargins kLikelyFrame{8, 40, 8, 8};
 // The canvas's shape at its opening scale, or smaller where that doesn't fit the room, frame and all.
 Size openingSize(Size room, const FrameMargins& frame);
 
+// Whether a window's frame at `spot` leaves the title bar of each of the `others` in view, and starts at no corner
+// so near one of theirs that the two would look like one.
+bool leavesTitlesInView(const Rect& spot, const FrameMargins& frame, const std::vector<Rect>& others);
+
 // Where a first window's frame goes in the room, and how large it is: at its opening size in the middle, unless other
 // windows are there; then beside one of them, or else stepped down and across from one, smaller if need be, so that
 // every title bar shows.

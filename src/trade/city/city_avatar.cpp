@@ -35,6 +35,7 @@ void addNameTag(Node& avatar, std::string_view name) {
     const TextField& text = tag.add<TextField>(kNameRect, theme::kBody.sized(9.5).bolded().centred(), name);
     const double width = std::min(text.textSize().width, kNameRect.width) + kNamePadding;
     pill.setRect(Rect::centred({width, kNameRect.height}, kNameRect.centre()));
+    tag.setCached(true);
 }
 
 }  // namespace

@@ -15,6 +15,40 @@ Point viewPositionFor(Tile own_tile) {
     return kCanvas.centre() - mapPointOf(own_tile);
 }
 
+double extentOf(int map_extent) {
+    return map_extent > 0 ? map_extent : CityMapRecord::kDefaultExtent;
+}
+
+// The well about a ground, wherever the view looks past its edge, which the ground hides elsewhere. The view moves at
+// every step, and a well beneath the whole of it would be painted again each time, under the ground.
+class Surround : public Node {
+public:
+    Surround(Stage& stage, const Rect& ground, const CityMapRecord& record)
+        : Node(stage),
+          ground_(ground),
+          reach_(
+              ground.united(Rect{-kTileSize / 2.0, -kTileSize / 2.0, extentOf(record.width), extentOf(record.height)})
+                  .grown(kCanvas.width)) {
+        setPointerEnabled(false);
+    }
+
+protected:
+    Rect contentBounds() const override { return reach_; }
+
+    void paint(platform::Painter& painter) const override {
+        constexpr BoxStyle kWell{theme::kWell};
+        if (ground_.empty()) return painter.drawBox(reach_, kWell);
+        painter.drawBox(Rect::between(reach_.topLeft(), {reach_.right(), ground_.y}), kWell);
+        painter.drawBox(Rect::between({reach_.x, ground_.bottom()}, {reach_.right(), reach_.bottom()}), kWell);
+        painter.drawBox(Rect::between({reach_.x, ground_.y}, {ground_.x, ground_.bottom()}), kWell);
+        painter.drawBox(Rect::between({ground_.right(), ground_.y}, {reach_.right(), ground_.bottom()}), kWell);
+    }
+
+private:
+    Rect ground_;
+    Rect reach_;
+};
+
 }  // namespace
 
 CityMapView::CityMapView(Stage& stage, std::string_view own_name)
@@ -38,7 +72,8 @@ void CityMapView::showMap(const CityMapRecord& record, bool is_interior, std::st
     CityMap map = buildMap(record, lobby_key);
     graph_ = std::move(map.graph);
     ground_.removeChildren();
-    ground_.add<Scenery>(groundPlanOf(record, is_interior));
+    Scenery& scenery = ground_.add<Scenery>(groundPlanOf(record, is_interior));
+    ground_.add<Surround>(scenery.bounds(), record).placeBelow(scenery);
 
     for (Node* object : std::exchange(objects_, {})) object->remove();
     for (const PlacedObject& placed : map.objects) {
@@ -77,7 +112,11 @@ void CityMapView::centreOnOwnAvatar() {
 }
 
 void CityMapView::keepSorted(CityAvatar& avatar) {
-    avatar.stepping.connect(*this, [this] { layer_.sortByDepth(); });
+    // Only what is drawn depends on the order, and a crowd begins several steps in each frame.
+    avatar.stepping.connect(*this, [this](const std::optional<CityAvatar::Step>& step) {
+        if (step) return layer_.sortBeforeNextFrame();
+        layer_.sortByDepth();
+    });
 }
 
 }  // namespace quorvale

@@ -59,7 +59,6 @@ MarketRoom::MarketRoom(AppRoot& hub, MarketCity& city) : Node(hub.stage), hub_(h
 }
 
 void MarketRoom::addMap() {
-    add<Box>(kCanvas, BoxStyle{theme::kWell});
     MiniMap& mini_map = addAt<MiniMap>(kMiniMapPosition);
     map_box_ = &add<CityMapBox>(hub_, city_, mini_map);
     map_box_->setMask(kCanvas);

@@ -1,6 +1,7 @@
 #include "trade/city/object_layer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/city_map.h"
 
@@ -20,7 +21,14 @@ Footprint MapItem::footprint() const {
     return {tileAt(x()), tileAt(y()), columns_, rows_};
 }
 
+void ObjectLayer::sortBeforeNextFrame() {
+    if (std::exchange(is_sort_due_, true)) return;
+    stage().frames.afterFrames(sorting_, 1, [this] { sortByDepth(); });
+}
+
 void ObjectLayer::sortByDepth() {
+    sorting_.cancelAll();
+    is_sort_due_ = false;
     // From the front, so that those on one tile, of whom the first is put in front, don't change places every time.
     std::vector<MapItem*> items;
     std::vector<Footprint> footprints;

@@ -28,6 +28,12 @@ public:
     using Node::Node;
 
     void sortByDepth();
+    // Sorts once before the next frame, however many avatars begin a step until then.
+    void sortBeforeNextFrame();
+
+private:
+    Owner sorting_;
+    bool is_sort_due_ = false;
 };
 
 }  // namespace quorvale

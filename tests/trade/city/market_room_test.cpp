@@ -147,6 +147,37 @@ TEST(CityWalk, PassesBehindABuildingAndInFrontOfIt) {
     EXPECT_GT(depthOf(own), depthOf(game.find("3_5_1")));
 }
 
+// The order is worked out once a frame, for all the steps begun since the last.
+TEST(CityWalk, OfTwoPlayersInOneColumnTheLowerShowsInFrontByTheFrameAfterTheStepThatPassesTheOther) {
+    CityVisit game(kVillage);
+    game.meet({.id = 2, .name = "Bea", .tile = {20, 5}});
+    game.meet({.id = 3, .name = "Cem", .tile = {20, 8}});
+    const CityAvatar& bea = *cityMap(game).findAvatar(2);
+    const CityAvatar& cem = *cityMap(game).findAvatar(3);
+    EXPECT_LT(depthOf(bea), depthOf(cem));
+
+    game.walk(2, {20, 12});
+    for (int tries = 0; tries < 1000 && bea.tile() != Tile{20, 10}; ++tries) game.advance(10ms);
+    ASSERT_EQ(bea.tile(), (Tile{20, 10}));
+    game.advance(platform::fromSeconds(1.0 / game.stage().frames.rate()));
+    EXPECT_TRUE(bea.isWalking());
+    EXPECT_GT(depthOf(bea), depthOf(cem));
+}
+
+TEST(CityWalk, ShowsTheWellAroundAnInteriorThatTheViewSeesPast) {
+    CityVisit game(kVillage);
+    game.hear("enter", 1, "3_5_1");
+    const platform::Rect interior = game.find("interior_1").sceneBounds();
+    bool seen_past = false;
+    for (const Point beyond :
+         {Point{interior.x - 6, kCanvas.centre().y}, Point{interior.right() + 6, kCanvas.centre().y}}) {
+        if (!kCanvas.grown(-10).contains(beyond)) continue;
+        seen_past = true;
+        EXPECT_EQ(game.stage().colorAt(beyond), theme::kWell) << beyond.x << ',' << beyond.y;
+    }
+    EXPECT_TRUE(seen_past);
+}
+
 TEST(CityPlayers, AreShownOnlyInTheOwnPlaceButCountedEverywhere) {
     CityVisit game(kVillage);
     game.hear("addp", 2, "Bea", "100002", 4U, 0U, "city", "null", "cap", "", "", "", "", "", "", 2,  //
