@@ -16,11 +16,15 @@ namespace quorvale::server {
 struct Gateway::World {
     struct Client {
         Client(Realm& realm, Peer& peer, ReadAllowances& reads, std::string_view from)
-            : session(realm, peer, reads, from), address(from), address_block(addressBlockOf(from)) {}
+            : session(realm, peer, reads, from),
+              address(from),
+              address_block(addressBlockOf(from)),
+              site_block(siteBlockOf(from)) {}
 
         Session session;
         std::string address;
         std::string address_block;
+        std::string site_block;
         // The player that this connection has been counted for; "" while it signs in.
         PlayerId counted_for;
     };
@@ -45,6 +49,7 @@ struct Gateway::World {
         if (player.empty() || !client.counted_for.empty()) return;
         uncount(peer, client);
         client.counted_for = player;
+        peer.signedIn();
         std::deque<Peer*>& held = by_player[player];
         held.push_back(&peer);
         if (held.size() > limits().connections_per_player) drop(*held.front(), "its player opened another one");
@@ -52,15 +57,18 @@ struct Gateway::World {
 
     void uncount(Peer& peer, const Client& client) {
         if (client.counted_for.empty()) {
-            const auto signing_in = signing_in_by_address.find(client.address_block);
-            if (signing_in != signing_in_by_address.end() && --signing_in->second == 0) {
-                signing_in_by_address.erase(signing_in);
-            }
+            uncountSigningIn(signing_in_by_address, client.address_block);
+            uncountSigningIn(signing_in_by_site, client.site_block);
             return;
         }
         const auto held = by_player.find(client.counted_for);
         std::erase(held->second, &peer);
         if (held->second.empty()) by_player.erase(held);
+    }
+
+    static void uncountSigningIn(std::unordered_map<std::string, std::size_t>& signing_in, const std::string& block) {
+        const auto found = signing_in.find(block);
+        if (found != signing_in.end() && --found->second == 0) signing_in.erase(found);
     }
 
     std::unique_ptr<Store> store;
@@ -69,6 +77,7 @@ struct Gateway::World {
     Realm realm;
     ReadAllowances reads;
     std::unordered_map<std::string, std::size_t> signing_in_by_address;  // By addressBlockOf.
+    std::unordered_map<std::string, std::size_t> signing_in_by_site;     // By siteBlockOf.
     std::unordered_map<PlayerId, std::deque<Peer*>> by_player;           // The oldest first.
 };
 
@@ -114,12 +123,16 @@ void Gateway::close() {
 
 void Gateway::connect(Peer& peer, std::string_view address) {
     Realm& realm = world_->realm;
-    std::size_t& signing_in = world_->signing_in_by_address[addressBlockOf(address)];
-    if (signing_in >= realm.settings.limits.signing_in_per_address) {
-        platform::logDetail("turned away a connection of ", address, ": too many of its address are signing in");
+    const Limits& limits = realm.settings.limits;
+    const auto by_address = world_->signing_in_by_address.find(addressBlockOf(address));
+    const auto by_site = world_->signing_in_by_site.find(siteBlockOf(address));
+    if ((by_address != world_->signing_in_by_address.end() && by_address->second >= limits.signing_in_per_address) ||
+        (by_site != world_->signing_in_by_site.end() && by_site->second >= limits.signing_in_per_48)) {
+        platform::logDetail("turned away a connection of ", address, ": too many of its block are signing in");
         return peer.close();
     }
-    ++signing_in;
+    ++world_->signing_in_by_address[addressBlockOf(address)];
+    ++world_->signing_in_by_site[siteBlockOf(address)];
     Session& session = world_->clients.try_emplace(&peer, realm, peer, world_->reads, address).first->second.session;
     realm.clock.after(session, realm.settings.limits.sign_in_wait, [this, &peer, &session] {
         if (session.player().empty()) world_->drop(peer, "it didn't sign in");

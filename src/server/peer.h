@@ -16,6 +16,8 @@ public:
     virtual void close() = 0;
     // The bytes of frames sent that the far end has not taken yet.
     virtual std::size_t unsent() const { return 0; }
+    // A player has signed in on it.
+    virtual void signedIn() {}
 };
 
 }  // namespace quorvale::server

@@ -25,8 +25,9 @@ struct Limits {
     // A game holds one; the rest are for a second device, or a connection that is lost but not yet noticed. The
     // oldest gives way.
     std::size_t connections_per_player = 4;
-    // Of connections that have not signed in yet, by address or /64.
+    // Of connections that have not signed in yet, by address or /64, and by /48.
     std::size_t signing_in_per_address = 16;
+    std::size_t signing_in_per_48 = 64;
     // No window of the game asks for more.
     int records_per_range = 50;
     platform::Duration sign_in_wait = 10s;

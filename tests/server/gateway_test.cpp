@@ -177,6 +177,24 @@ TEST(Gateway, BoundsTheConnectionsOfAnAddressThatAreSigningIn) {
     EXPECT_TRUE(open("2001:db8::6") && open("2001:db8::7"));
 }
 
+TEST(Gateway, BoundsTheConnectionsOfASlash48ThatAreSigningInHoweverManyOfItsSlash64sTheyUse) {
+    server::Settings settings = testSettings();
+    settings.limits.signing_in_per_address = 2;
+    settings.limits.signing_in_per_48 = 3;
+    TestServer server(settings);
+    std::deque<RawPeer> peers;
+    const auto open = [&](std::string_view address) { return !peers.emplace_back(server, address).closed; };
+
+    EXPECT_TRUE(open("2001:db8:0:1::1") && open("2001:db8:0:2::1") && open("2001:db8:0:3::1"));
+    EXPECT_FALSE(open("2001:db8:0:4::1"));
+    EXPECT_TRUE(open("2001:db8:1:4::1")) << "the next /48";
+    EXPECT_TRUE(open("192.0.2.1") && open("192.0.2.1"));
+
+    ASSERT_TRUE(peers[0].signIn(server.addPlayer().token));
+    EXPECT_TRUE(open("2001:db8:0:4::1"));
+    EXPECT_FALSE(open("2001:db8:0:5::1"));
+}
+
 TEST(Gateway, ReadsCountAgainstTheirPlayerAndAddressOverEveryConnection) {
     server::Settings settings = testSettings();
     settings.limits.records_by_player = {.per_second = 1, .burst = 10};

@@ -17,8 +17,7 @@ struct HostParts {
     Gateway& gateway;
     Pacer& pacer;
     Backlog& backlog;
-    // Behind a proxy, by the address that it forwards.
-    ConnectionCount& forwarded;
+    ConnectionCount& connections;
 };
 
 // A connection that has been let in.

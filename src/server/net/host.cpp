@@ -9,7 +9,6 @@
 
 #include "platform/log.h"
 #include "program/world_users.h"
-#include "server/address_block.h"
 #include "server/gateway.h"
 #include "server/net/file_lock.h"
 #include "server/net/http_exchange.h"
@@ -78,12 +77,14 @@ struct Host::State {
         const bool speaks_for_many = settings.behind_proxy || from.is_loopback();
         const SocketLimits& limits = settings.sockets;
         ConnectionCount::Ticket ticket = connections.admit(
-            addressBlockOf(from.to_string()), speaks_for_many ? limits.connections : limits.connections_per_address);
+            from.to_string(), speaks_for_many ? std::nullopt
+                                              : std::optional<ConnectionCount::Bounds>(
+                                                    {limits.connections_per_address, limits.connections_per_48}));
         if (!ticket) return;
 
         keepFromChildren(socket.native_handle());
         socket.set_option(Tcp::no_delay(true), error);
-        serveHttp({settings, *gateway, pacer, backlog, forwarded},
+        serveHttp({settings, *gateway, pacer, backlog, connections},
                   {std::move(socket), from.to_string(), std::move(ticket)});
     }
 
@@ -92,7 +93,6 @@ struct Host::State {
     std::unique_ptr<WorldUsers> users;
     FileLock world_lock;
     ConnectionCount connections{settings.sockets.connections};
-    ConnectionCount forwarded{settings.sockets.connections};
     Backlog backlog{settings.gateway.limits.queued_bytes_in_all};
     asio::io_context io{1};
     TcpAcceptor acceptor{io.get_executor()};

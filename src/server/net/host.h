@@ -14,8 +14,10 @@ namespace quorvale::server {
 // The bounds on sockets. Those on what travels over them are the gateway's Limits.
 struct SocketLimits {
     std::size_t connections = 4096;
-    // By address or /64. Not for this machine or a proxy, which speak for many.
+    // By address or /64, and by /48. Not for this machine or a proxy, which speak for many: behind a proxy, by the
+    // address that it forwards.
     std::size_t connections_per_address = 128;
+    std::size_t connections_per_48 = 256;
     // For a whole HTTP exchange, and for the opening or the closing of a WebSocket.
     platform::Duration handshake_wait = 10s;
     // A peer is pinged after half of this without a sign of life, and dropped after all of it.

@@ -9,7 +9,6 @@
 
 #include "platform/backend/web_paths.h"
 #include "platform/string_tools.h"
-#include "server/address_block.h"
 #include "server/guard.h"
 #include "server/net/socket_peer.h"
 
@@ -44,6 +43,10 @@ public:
     }
 
     void start() {
+        caller_.ticket->onClose([weak = weak_from_this()] {
+            ErrorCode ignored;
+            if (const auto self = weak.lock()) self->caller_.socket.close(ignored);
+        });
         deadline_.expires_after(host_.settings.sockets.handshake_wait);
         deadline_.async_wait([weak = weak_from_this()](ErrorCode error) {
             if (const auto self = weak.lock()) self->caller_.socket.close(error);
@@ -94,17 +97,14 @@ private:
         });
     }
 
-    // The proxy's own connection is counted already, as one that speaks for many; so is one that names no address.
+    // Until now the connection was counted as the proxy's, which speaks for many; one that names no address stays so.
     bool countForwarded(const RawRequest& request) {
         const auto forwarded = forwardedAddress(request);
         if (!forwarded) return true;
         caller_.address = *forwarded;
-        ConnectionCount::Ticket ticket =
-            host_.forwarded.admit(addressBlockOf(caller_.address), host_.settings.sockets.connections_per_address);
-        if (!ticket) return false;
-        caller_.ticket = std::make_shared<std::pair<ConnectionCount::Ticket, ConnectionCount::Ticket>>(
-            std::move(caller_.ticket), std::move(ticket));
-        return true;
+        const SocketLimits& limits = host_.settings.sockets;
+        return host_.connections.moveTo(*caller_.ticket, caller_.address,
+                                        {limits.connections_per_address, limits.connections_per_48});
     }
 
     HostParts host_;

@@ -32,6 +32,9 @@ public:
     ~SocketPeer() { host_.backlog.forget(*this); }
 
     void accept(const RawRequest& upgrade) {
+        ticket_->onClose([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->drop();
+        });
         stream_.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
             if (error) return;
             self->known_to_gateway_ = true;
@@ -57,6 +60,8 @@ public:
     }
 
     std::size_t unsent() const override { return queued_bytes_; }
+
+    void signedIn() override { ticket_->signedIn(); }
 
     void fellBehind(std::size_t held_in_all) override {
         platform::logWarning("dropped the connection of ", address_, ", which had not taken ", queued_bytes_,

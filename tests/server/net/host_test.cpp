@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
 #include <future>
 
@@ -220,6 +221,71 @@ TEST_F(Sockets, OneAddressThatHoldsAllItCanKeepsNobodyElseOut) {
     ASSERT_NE(newcomer, "");
     RawSocket noor(port);
     EXPECT_TRUE(entersLobby(noor, "192.0.2.2", newcomer));
+}
+
+// Each /64 of one /48 opens all that it may and holds it, as a host that a provider gave a /48 can.
+TEST_F(Sockets, OneSlash48HoldsNoMoreThanItsShare) {
+    settings.behind_proxy = true;
+    settings.sockets.connections = 24;
+    settings.sockets.connections_per_address = 2;
+    settings.sockets.connections_per_48 = 8;
+    const std::uint16_t port = start();
+
+    std::deque<RawSocket> mallory;
+    for (int block = 1; block <= 17; ++block) {
+        for (int opened = 0; opened < 2; ++opened) {
+            try {
+                mallory.emplace_back(port).upgrade(forwardedFor(concat("2001:db8:0:", block, "::", opened + 1)));
+            } catch (const std::runtime_error&) {
+                mallory.pop_back();
+            }
+        }
+    }
+    EXPECT_EQ(mallory.size(), 8U);
+    EXPECT_TRUE(std::ranges::all_of(mallory, answers));
+
+    for (const auto& [name, address] : {std::pair("Noor", "2001:db8:1::1"), std::pair("Ravi", "192.0.2.2")}) {
+        const std::string token = signUp(port, name, address);
+        ASSERT_NE(token, "") << address;
+        RawSocket newcomer(port);
+        EXPECT_TRUE(entersLobby(newcomer, address, token)) << address;
+    }
+}
+
+// Many addresses, each within its bounds, take every place. Those that signed in stay, however many one holds.
+TEST_F(Sockets, AFullServerMakesRoomWithOneThatHasNotSignedInOfTheBlockThatHoldsTheMost) {
+    settings.behind_proxy = true;
+    settings.sockets.connections = 12;
+    settings.sockets.connections_per_address = 4;
+    const std::uint16_t port = start();
+    RawSocket ann(port);
+    ASSERT_TRUE(entersLobby(ann, "192.0.2.1", signUp(port, "Ann", "192.0.2.1")));
+    const std::string mira = signUp(port, "Mira", "192.0.2.5");
+    std::deque<RawSocket> miras;
+    for (int opened = 0; opened < 4; ++opened) {
+        miras.emplace_back(port).upgrade(forwardedFor("192.0.2.5"));
+        miras.back().send(signInFrame(mira));
+        ASSERT_TRUE(receivesText(miras.back(), R"("id":1)"));
+    }
+    const auto open = [port](std::deque<RawSocket>& sockets, std::string_view address, int count) {
+        for (int opened = 0; opened < count; ++opened) sockets.emplace_back(port).upgrade(forwardedFor(address));
+    };
+    std::deque<RawSocket> most, site, fewest;
+    open(most, "192.0.2.2", 4);
+    open(site, "2001:db8:0:1::1", 1);
+    open(site, "2001:db8:0:2::1", 1);
+    open(fewest, "192.0.2.3", 1);
+
+    const std::string token = signUp(port, "Noor", "192.0.2.9");
+    ASSERT_NE(token, "");
+    RawSocket noor(port);
+    EXPECT_TRUE(entersLobby(noor, "192.0.2.9", token));
+
+    EXPECT_FALSE(answers(most.front()));
+    EXPECT_EQ(std::ranges::count_if(most, answers), 3);
+    for (auto* sockets : {&miras, &site, &fewest}) EXPECT_TRUE(std::ranges::all_of(*sockets, answers));
+    ann.send(wire::frameOf(wire::RoomMessage{2, platform::Message::of(msg::kChat, "Ann", "Still here")}));
+    EXPECT_TRUE(receivesText(ann, "Still here"));
 }
 
 TEST_F(Sockets, AFullServerTurnsCallersAwayUntilOneLeaves) {
