@@ -10,6 +10,7 @@
 #include "platform/backend/web_paths.h"
 #include "platform/string_tools.h"
 #include "server/guard.h"
+#include "server/net/hang_up.h"
 #include "server/net/socket_peer.h"
 
 namespace quorvale::server {
@@ -59,6 +60,12 @@ private:
     void onRead(ErrorCode error) {
         if (error == http::error::body_limit) return respond(failure(http::status::payload_too_large));
         if (error) return respond(failure(http::status::bad_request));
+
+        // Nobody waits for the answer: the request is not carried out.
+        if (hasHungUp(caller_.socket)) {
+            caller_.socket.close(error);
+            return;
+        }
 
         const RawRequest& request = parser_.get();
         if (host_.settings.behind_proxy && !countForwarded(request)) {

@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "server/guard.h"
+#include "server/net/hang_up.h"
 
 namespace quorvale::server {
 namespace {
@@ -78,7 +79,12 @@ private:
         });
     }
 
+    // A frame that its game sent before it gave up and left is not taken up: what the player saw fail doesn't happen.
     void onFrame() {
+        if (hasHungUp(stream_.next_layer())) {
+            leaveGateway();
+            return drop();
+        }
         if (stream_.got_binary()) {
             leaveGateway();
             closeAfterQueue(websocket::close_code::unknown_data);

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/box_kinds.h"
 #include "common/lobbies.h"
 #include "common/messages/shell.h"
+#include "common/messages/shops.h"
 #include "common/records.h"
 #include "common/tables.h"
 #include "platform/backend/backend.h"
@@ -186,6 +188,49 @@ TEST_F(RealServer, TellsAConnectionThatItClosesFromOneThatEnds) {
     ASSERT_TRUE(second) << second.error().text;
     waitUntil([&] { return loss.has_value(); });
     EXPECT_EQ(loss, Connection::Loss::kClosedByServer);
+}
+
+// The player opens a chest while the server is frozen, and the game gives up on it: once the server runs again, the
+// chest is still shut. Asked again, it opens.
+TEST_F(RealServer, DoesNothingThatTheGameGaveUpOn) {
+    const platform::SocketPulse pulse{.period = 200ms, .silent_periods = 5};
+    platform::QtNetwork network(machine.clock, pulse);
+    platform::Backend watchful(machine.clock, network, server->url());
+    const auto login = await<platform::AccessToken>([&](auto reply) { social.logIn("Mira", machine, reply); });
+    ASSERT_TRUE(login) << login.error().text;
+    const Result<Client> client = await<Client>([&](auto reply) {
+        watchful.authenticate({"quorvale", "public", login->token}, machine, reply);
+    });
+    ASSERT_TRUE(client) << client.error().text;
+    const Result<Connection> room = join(*client, "dealer");
+    ASSERT_TRUE(room) << room.error().text;
+    ASSERT_TRUE(await<std::monostate>([&](auto reply) { client->refreshVault(machine, reply); }));
+    const platform::Vault before = client->vault();
+    const BoxKind& chest = *findBoxKind("randomchest");
+    ASSERT_TRUE(before.has(chest.item));
+    bool lost = false;
+    room->onLost(machine, [&] { lost = true; });
+    const pid_t process = server->id();
+    const QScopeGuard thawed([process] { kill(process, SIGCONT); });
+
+    freeze(process);
+    room->send(platform::Message::of(chest.open_request));
+    waitUntil([&] { return lost; });
+    kill(process, SIGCONT);
+
+    const Client again = *signIn(login->token);
+    const Result<Connection> back = join(again, "dealer");
+    ASSERT_TRUE(back) << back.error().text;
+    ASSERT_TRUE(await<std::monostate>([&](auto reply) { again.refreshVault(machine, reply); }));
+    EXPECT_EQ(again.vault().items, before.items);
+    EXPECT_EQ(again.vault().coins, before.coins);
+
+    bool opened = false;
+    back->onMessage(msg::kBoxOpened, machine, [&](const platform::Message&) { opened = true; });
+    back->send(platform::Message::of(chest.open_request));
+    waitUntil([&] { return opened; });
+    ASSERT_TRUE(await<std::monostate>([&](auto reply) { again.refreshVault(machine, reply); }));
+    EXPECT_FALSE(again.vault().has(chest.item));
 }
 
 }  // namespace
