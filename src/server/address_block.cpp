@@ -34,4 +34,12 @@ std::string siteBlockOf(std::string_view address) {
     return blockOf(address, 6);
 }
 
+bool isIPv4(std::string_view address) {
+    const std::string text(address);
+    in_addr four{};
+    in6_addr six{};
+    return inet_pton(AF_INET, text.c_str(), &four) == 1 ||
+           (inet_pton(AF_INET6, text.c_str(), &six) == 1 && IN6_IS_ADDR_V4MAPPED(&six));
+}
+
 }  // namespace quorvale::server

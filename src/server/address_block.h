@@ -14,4 +14,7 @@ std::string addressBlockOf(std::string_view address);
 // addressBlockOf. Any other address counts as addressBlockOf counts it.
 std::string siteBlockOf(std::string_view address);
 
+// An IPv4 address, also when it comes mapped into IPv6: one that a school's or a carrier's many may share.
+bool isIPv4(std::string_view address);
+
 }  // namespace quorvale::server

@@ -38,9 +38,11 @@ struct Limits {
 
     Rate packets{300, 1500};
     Rate bytes{256 * 1024, 1024 * 1024};
-    // By IPv4 address or IPv6 /64: a household's few a day. And by IPv6 /48, which holds 65,536 of those.
+    // By IPv6 /64: a household's few a day. By IPv6 /48, which holds 65,536 of those. And by IPv4 address, which a
+    // school or a carrier shares among many: tens a day.
     Rate new_accounts{4.0 / (24 * 60 * 60), 4};
     Rate new_accounts_48{16.0 / (24 * 60 * 60), 16};
+    Rate new_accounts_ipv4{40.0 / (24 * 60 * 60), 40};
     Rate short_links{1.0 / 10, 30};
 };
 

@@ -71,10 +71,11 @@ TEST_F(Web, RefusesUnfitNamesAndTooManyAccountsFromOneAddress) {
                              "Not Registred", "Quorvale Team"}) {
         EXPECT_FALSE(logIn(name)) << name;
     }
-    for (int i = 1; i < server::Limits().new_accounts.burst; ++i) ASSERT_TRUE(logIn(platform::concat("Bot ", i)));
+    const server::Rate from_one_address = server::Limits().new_accounts_ipv4;
+    for (int i = 1; i < from_one_address.burst; ++i) ASSERT_TRUE(logIn(platform::concat("Bot ", i)));
     EXPECT_THAT(logIn("Late").error().text, HasSubstr("Too many"));
     EXPECT_EQ(server.gateway().handleHttp({"POST", "/login", R"({"name":"Far"})", "192.0.2.1"}).status, 200);
-    server.clock().advance(platform::fromSeconds(1 / server::Limits().new_accounts.per_second));
+    server.clock().advance(platform::fromSeconds(1 / from_one_address.per_second));
     EXPECT_TRUE(logIn("Late"));
 }
 
@@ -93,7 +94,8 @@ TEST(AddressBlock, IsAnIPv6AddressesSlash64AndAnyOtherAddressWhole) {
     EXPECT_EQ(server::siteBlockOf("::ffff:192.0.2.1"), "192.0.2.1");
 }
 
-// One host with a /64 of its own, and one with both an IPv4 address and that address mapped into IPv6.
+// A household with a /64 of its own keeps to its few. A school's class behind one IPv4 address, which also comes mapped
+// into IPv6, signs up whole.
 TEST_F(Web, NewPlayersAreCountedByTheBlockOfTheirAddress) {
     int made = 0;
     const auto sign_up = [&](const std::string& from) {
@@ -104,7 +106,9 @@ TEST_F(Web, NewPlayersAreCountedByTheBlockOfTheirAddress) {
     for (int i = 0; i < burst; ++i) ASSERT_EQ(sign_up(platform::concat("2001:db8:0:7:", i + 1, "::9")), 200);
     EXPECT_EQ(sign_up("2001:db8:0:7:ffff:ffff:ffff:ffff"), 429);
     EXPECT_EQ(sign_up("2001:db8:0:8::9"), 200);
-    for (int i = 1; i < burst; ++i) ASSERT_EQ(sign_up("192.0.2.9"), 200);
+    const int school = static_cast<int>(server::Limits().new_accounts_ipv4.burst);
+    EXPECT_GE(school, 30);
+    for (int i = 1; i < school; ++i) ASSERT_EQ(sign_up("192.0.2.9"), 200);
     EXPECT_EQ(sign_up("::ffff:192.0.2.9"), 200);
     EXPECT_EQ(sign_up("192.0.2.9"), 429);
     EXPECT_EQ(sign_up("192.0.2.10"), 200);

@@ -115,7 +115,7 @@ std::vector<std::string> argumentsFor(const TemporaryFolder& data, std::uint16_t
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     // Written once, since another game may be reading it. Each witness signs up as a player does, and like every
     // player from this machine.
-    const std::string settings = concat(R"({"server": {"port": )", port, R"(, "new_accounts_at_once": 100}})");
+    const std::string settings = concat(R"({"server": {"port": )", port, R"(, "new_accounts_ipv4_at_once": 100}})");
     if (data.read("settings.json") != settings) data.write("settings.json", settings);
     std::vector<std::string> arguments{"--data", data.path()};
     if (!profile.empty()) arguments.insert(arguments.end(), {"--profile", profile});

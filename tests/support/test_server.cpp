@@ -27,6 +27,7 @@ server::Settings testSettings() {
     server::Settings settings{.public_url = kTestServerUrl};
     server::Limits& limits = settings.limits;
     limits.packets = limits.bytes = limits.new_accounts = limits.new_accounts_48 = limits.short_links = kUnbounded;
+    limits.new_accounts_ipv4 = kUnbounded;
     limits.records_by_player = limits.records_by_address = kUnbounded;
     return settings;
 }

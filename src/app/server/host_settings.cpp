@@ -31,6 +31,8 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
                                            {"unsent_bytes_in_all", &limits.queued_bytes_in_all},
                                            {"new_accounts_48_at_once", &gateway.limits.new_accounts_48.burst},
                                            {"new_accounts_48_per_second", &gateway.limits.new_accounts_48.per_second},
+                                           {"new_accounts_ipv4_at_once", &limits.new_accounts_ipv4.burst},
+                                           {"new_accounts_ipv4_per_second", &limits.new_accounts_ipv4.per_second},
                                        });
     if (!applied) return applied.error();
     while (gateway.public_url.ends_with('/')) gateway.public_url.pop_back();

@@ -22,7 +22,8 @@ HttpResponse jsonResponse(const platform::Json& content) {
 SocialNetwork::SocialNetwork(Realm& realm)
     : realm_(realm),
       new_accounts_(realm.settings.limits.new_accounts),
-      new_accounts_48_(realm.settings.limits.new_accounts_48) {
+      new_accounts_48_(realm.settings.limits.new_accounts_48),
+      new_accounts_ipv4_(realm.settings.limits.new_accounts_ipv4) {
     realm.site.post(web_path::kLogIn, [this](const HttpRequest& request, auto) { return logIn(request); });
     realm.site.get(web_path::kProfile, [this](const HttpRequest& request, auto) { return profile(request); });
     realm.site.get("/*/picture", [this](const HttpRequest&, std::string_view id) { return portrait(PlayerId(id)); });
@@ -35,10 +36,7 @@ HttpResponse SocialNetwork::logIn(const HttpRequest& request) {
     const auto made = realm_.transact([&] {
         login = realm_.accounts.create(platform::textField(form, "name").value_or(""));
         // Only now, so that looking for a free name costs nothing.
-        const platform::Duration now = realm_.clock.now();
-        const std::string block = addressBlockOf(request.address);
-        const std::string site = siteBlockOf(request.address);
-        if (!new_accounts_.has(now, block) || !new_accounts_48_.take(now, site) || !new_accounts_.take(now, block)) {
+        if (!mayMakeAccount(request.address)) {
             refusal_status = HttpStatus::kTooManyRequests;
             throw Refusal{"Too many new players from your address. Please try again later."};
         }
@@ -46,6 +44,15 @@ HttpResponse SocialNetwork::logIn(const HttpRequest& request) {
     });
     if (!made) return HttpResponse::failure(made.error(), refusal_status);
     return jsonResponse({{"id", login.id}, {"access_token", login.token}});
+}
+
+// A sign-up that the /64 refuses takes nothing from its /48.
+bool SocialNetwork::mayMakeAccount(const std::string& address) {
+    const platform::Duration now = realm_.clock.now();
+    if (isIPv4(address)) return new_accounts_ipv4_.take(now, addressBlockOf(address));
+    const std::string block = addressBlockOf(address);
+    return new_accounts_.has(now, block) && new_accounts_48_.take(now, siteBlockOf(address)) &&
+           new_accounts_.take(now, block);
 }
 
 HttpResponse SocialNetwork::profile(const HttpRequest& request) const {

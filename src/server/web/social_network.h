@@ -14,10 +14,12 @@ private:
     HttpResponse logIn(const HttpRequest& request);
     HttpResponse profile(const HttpRequest& request) const;
     HttpResponse portrait(const PlayerId& player) const;
+    bool mayMakeAccount(const std::string& address);
 
     Realm& realm_;
-    Allowances new_accounts_;     // By addressBlockOf.
-    Allowances new_accounts_48_;  // By siteBlockOf.
+    Allowances new_accounts_;       // By addressBlockOf, of IPv6 addresses.
+    Allowances new_accounts_48_;    // By siteBlockOf, of IPv6 addresses.
+    Allowances new_accounts_ipv4_;  // By IPv4 address.
 };
 
 // The answer to a request whose token stands for no player.

@@ -304,7 +304,7 @@ TEST_F(Sockets, AFullServerTurnsCallersAwayUntilOneLeaves) {
 }
 
 TEST_F(Sockets, ForwardedAddressesCountOnlyBehindAProxy) {
-    settings.gateway.limits.new_accounts = {.per_second = 0, .burst = 1};
+    settings.gateway.limits.new_accounts_ipv4 = {.per_second = 0, .burst = 1};
     const auto log_in = [this](std::string_view name, std::string_view forwarded_for) {
         return RawSocket(host->port())
             .http("POST", "/login", concat(R"({"name": ")", name, R"("})"),
