@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/box_kinds.h"
 #include "common/lobbies.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/qt_network.h"
 #include "platform/string_tools.h"
 #include "real_device.h"
+#include "support/raw_socket.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 
@@ -190,8 +192,24 @@ TEST_F(RealServer, TellsAConnectionThatItClosesFromOneThatEnds) {
     EXPECT_EQ(loss, Connection::Loss::kClosedByServer);
 }
 
+// Whether the server's end of each connection to the port has heard the other end close, which a frozen server can't
+// tell by itself.
+bool noneConnectedTo(std::uint16_t port) {
+    constexpr std::string_view kEstablished = "01";
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (std::stoul(local.substr(local.find(':') + 1), nullptr, 16) == port && state == kEstablished) return false;
+    }
+    return true;
+}
+
 // The player opens a chest while the server is frozen, and the game gives up on it: once the server runs again, the
-// chest is still shut. Asked again, it opens.
+// chest is still shut. Asked again, it opens. Nor is a sign-up made that was given up on.
 TEST_F(RealServer, DoesNothingThatTheGameGaveUpOn) {
     const platform::SocketPulse pulse{.period = 200ms, .silent_periods = 5};
     platform::QtNetwork network(machine.clock, pulse);
@@ -215,7 +233,10 @@ TEST_F(RealServer, DoesNothingThatTheGameGaveUpOn) {
 
     freeze(process);
     room->send(platform::Message::of(chest.open_request));
-    waitUntil([&] { return lost; });
+    RawSocket(server->port())
+        .write(platform::concat("POST /login HTTP/1.1\r\nHost: localhost\r\nContent-Length: 15\r\n\r\n",
+                                R"({"name":"Noor"})"));
+    waitUntil([&] { return lost && noneConnectedTo(server->port()); });
     kill(process, SIGCONT);
 
     const Client again = *signIn(login->token);
@@ -231,6 +252,8 @@ TEST_F(RealServer, DoesNothingThatTheGameGaveUpOn) {
     waitUntil([&] { return opened; });
     ASSERT_TRUE(await<std::monostate>([&](auto reply) { again.refreshVault(machine, reply); }));
     EXPECT_FALSE(again.vault().has(chest.item));
+    const auto noor = await<platform::AccessToken>([&](auto reply) { social.logIn("Noor", machine, reply); });
+    EXPECT_TRUE(noor) << noor.error().text;
 }
 
 }  // namespace
