@@ -12,7 +12,7 @@ ConnectionCount::Ticket ConnectionCount::admit(const std::string& address, std::
     if (open_ >= most_ && !makeRoom()) return nullptr;
 
     Ticket place(new Place(*this, ++admitted_, bounds.has_value()));
-    count(*place, address);
+    count(*place, addressBlockOf(address), siteBlockOf(address));
     places_.emplace(place->number_, place.get());
     ++open_;
     return place;
@@ -20,12 +20,15 @@ ConnectionCount::Ticket ConnectionCount::admit(const std::string& address, std::
 
 bool ConnectionCount::moveTo(Place& place, const std::string& address, Bounds bounds) {
     if (!place.counted_) return false;
-    const std::string was = place.address_block_;
     // Not counted against itself, when it speaks for an address of its own block.
     uncount(place);
     const bool moved = fits(address, bounds);
-    count(place, moved ? address : was);
-    if (moved) place.named_ = true;
+    if (moved) {
+        place.named_ = true;
+        place.address_block_ = addressBlockOf(address);
+        place.site_block_ = siteBlockOf(address);
+    }
+    count(place, place.address_block_, place.site_block_);
     return moved;
 }
 
@@ -38,9 +41,9 @@ bool ConnectionCount::fits(const std::string& address, Bounds bounds) const {
            held(by_site_, siteBlockOf(address)) < bounds.per_site;
 }
 
-void ConnectionCount::count(Place& place, const std::string& address) {
-    place.address_block_ = addressBlockOf(address);
-    place.site_block_ = siteBlockOf(address);
+void ConnectionCount::count(Place& place, std::string address_block, std::string site_block) {
+    place.address_block_ = std::move(address_block);
+    place.site_block_ = std::move(site_block);
     place.address_ = &by_address_[place.address_block_];
     place.site_ = &by_site_[place.site_block_];
     for (Held* held : {place.address_, place.site_}) {

@@ -49,7 +49,7 @@ private:
     };
 
     bool fits(const std::string& address, Bounds bounds) const;
-    void count(Place& place, const std::string& address);
+    void count(Place& place, std::string address_block, std::string site_block);
     void uncount(Place& place);
     void release(Place& place);
     bool makeRoom();
