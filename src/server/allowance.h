@@ -21,6 +21,12 @@ public:
         taken_at_ = now;
         return true;
     }
+    // Takes `amount` however little is left, so that what is left may fall below zero: for a cost that is known only
+    // once it has been incurred.
+    void spend(platform::Duration now, double amount) {
+        left_ = leftAt(now) - amount;
+        taken_at_ = now;
+    }
     double leftAt(platform::Duration now) const {
         return std::min(rate_.burst, left_ + platform::toSeconds(now - taken_at_) * rate_.per_second);
     }
@@ -40,6 +46,10 @@ public:
     bool take(platform::Duration now, const std::string& key, double amount = 1) {
         forgetSomeFull(now);
         return allowances_.try_emplace(key, rate_).first->second.take(now, amount);
+    }
+    void spend(platform::Duration now, const std::string& key, double amount) {
+        forgetSomeFull(now);
+        allowances_.try_emplace(key, rate_).first->second.spend(now, amount);
     }
     double leftAt(platform::Duration now, const std::string& key) const {
         const auto found = allowances_.find(key);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "common/refusals.h"
 #include "platform/log.h"
 #include "server/address_block.h"
 #include "server/guard.h"
@@ -157,7 +158,16 @@ HttpResponse Gateway::handleHttp(const HttpRequest& request) {
     if (request.body.size() > realm().settings.limits.http_body_bytes) {
         return HttpResponse::refusal(HttpStatus::kTooLarge, "The request is too large.");
     }
+    WorkAllowances& work = world_->reads.work;
+    const platform::Duration now = realm().clock.now();
+    const Payer payer(request.address);
+    if (!work.has(now, payer)) return HttpResponse::refusal(HttpStatus::kTooManyRequests, refusal::kTooMuchAtOnce);
+    const WorkAllowances::Meter meter(work, now, payer);
     return realm().site.handle(request);
+}
+
+void Gateway::timeWorkBy(std::function<std::chrono::nanoseconds()> clock) {
+    world_->reads.work.clock = std::move(clock);
 }
 
 Realm& Gateway::realm() {

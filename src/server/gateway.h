@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,9 @@ public:
     void closed(Peer& peer);
 
     HttpResponse handleHttp(const HttpRequest& request);
+
+    // The clock by which the server's work on each request is timed and charged; real time unless a test sets its own.
+    void timeWorkBy(std::function<std::chrono::nanoseconds()> clock);
 
     Realm& realm();
 

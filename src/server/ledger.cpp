@@ -63,6 +63,7 @@ void Ledger::move(const Account& from, const Account& to, const Asset& asset, st
     if (!asset.currency_ && !findItem(asset.key_)) throw Refusal{"There is no such item."};
     const std::int64_t rest = add(from, asset, -count);
     add(to, asset, count);
+    if (!asset.currency_) item_moving.emit(asset.key_);
     if (rest == 0 && from.kind_ == Account::Kind::kVault && !asset.currency_) {
         store_.beforeCommit([this, from, asset] {
             if (this->count(from, asset) > 0) return;

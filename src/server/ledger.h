@@ -74,6 +74,8 @@ public:
     platform::Signal<const PlayerId&, const ItemCode&> item_left_vault;
     // The same while the transaction is still open, for what must be stored together with it.
     platform::Signal<const PlayerId&, const ItemCode&> item_leaving_vault;
+    // While the transaction is still open, for each move of an item, of any count and between any accounts.
+    platform::Signal<const ItemCode&> item_moving;
 
 private:
     // Returns the new balance.

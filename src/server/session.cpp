@@ -1,8 +1,12 @@
 #include "server/session.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "common/messages/shell.h"
 #include "common/refusals.h"
+#include "platform/string_tools.h"
 #include "server/address_block.h"
 #include "server/admission.h"
 #include "server/guard.h"
@@ -26,19 +30,28 @@ Session::Session(Realm& realm, Peer& peer, ReadAllowances& reads, std::string_vi
       packets_(realm.settings.limits.packets),
       bytes_(realm.settings.limits.bytes),
       reads_(reads),
-      address_block_(addressBlockOf(address)) {}
+      address_block_(addressBlockOf(address)),
+      payer_(address) {}
 
+// What reading the frame took is charged before its first packet is looked at, and then each packet what it took,
+// whatever its kind.
 bool Session::receive(std::string_view frame) {
     const platform::Duration now = realm_.clock.now();
     if (frame.size() > realm_.settings.limits.frame_bytes || !bytes_.take(now, frame.size())) return false;
+    std::optional<WorkAllowances::Meter> reading(std::in_place, reads_.work, now, payer_);
     const auto packets = wire::decodeFrame(frame);
     if (!packets || !packets_.take(now, std::max<std::size_t>(packets->size(), 1))) return false;
-    return std::ranges::all_of(*packets, [this](const wire::Packet& packet) {
+    reading.reset();
+    return std::ranges::all_of(*packets, [this, now](const wire::Packet& packet) {
+        may_work_ = reads_.work.has(now, payer_);
+        const WorkAllowances::Meter meter(reads_.work, now, payer_);
         return std::visit([this](const auto& held) { return take(held); }, packet);
     });
 }
 
+// What the rules do when a player leaves is charged as their join was.
 void Session::leaveAllRooms() {
+    const WorkAllowances::Meter meter(reads_.work, realm_.clock.now(), payer_);
     while (!members_.empty()) remove(*members_.begin()->second);
 }
 
@@ -49,7 +62,13 @@ void Session::forget(wire::Id channel) {
 // A channel that is not joined is no fault: the game may not have heard yet that it was put out.
 bool Session::take(const wire::RoomMessage& packet) {
     const auto found = members_.find(packet.channel);
-    if (found != members_.end()) roomsOf(*found->second).dispatch(*found->second, packet.message);
+    if (found == members_.end()) return true;
+    if (!may_work_) {
+        tellTooMuch(*found->second);
+        return true;
+    }
+    told_too_much_ = false;
+    roomsOf(*found->second).dispatch(*found->second, packet.message);
     return true;
 }
 
@@ -62,7 +81,7 @@ bool Session::take(const wire::Request& packet) {
     if (members_.contains(packet.id)) return false;
     Outcome outcome = kNotSignedIn;
     // An answer that the peer could not be sent is not built.
-    if (outbox_.pending() > realm_.settings.limits.queued_bytes / 2) {
+    if (!may_work_ || outbox_.pending() > realm_.settings.limits.queued_bytes / 2) {
         outcome = kTooMuch;
     } else if (!player_.empty() || std::holds_alternative<platform::Credentials>(packet.body)) {
         const auto served = guarded(
@@ -82,7 +101,7 @@ Session::Outcome Session::serve(wire::Id, const platform::Credentials& credentia
     const auto player = realm_.accounts.playerOf(credentials.access_token);
     if (!player) return Error{"This server doesn't know your login.", Error::Kind::kBadToken};
     if (!player_.empty() && player_ != *player) return Error{"Another player is signed in on this connection."};
-    player_ = *player;
+    player_ = payer_.player = *player;
     return wire::writeUserId(userIdOf(player_));
 }
 
@@ -144,6 +163,10 @@ bool Session::mayRead(int records) {
         return false;
     }
     return reads_.by_player.take(now, player_, records) && reads_.by_address.take(now, address_block_, records);
+}
+
+void Session::tellTooMuch(Member& member) {
+    if (!std::exchange(told_too_much_, true)) member.send(msg::kAlert, platform::escapeHtml(refusal::kTooMuchAtOnce));
 }
 
 // The game leaves some task rooms open for good, so the oldest gives way.

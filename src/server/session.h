@@ -8,16 +8,19 @@
 #include "server/allowance.h"
 #include "server/outbox.h"
 #include "server/realm.h"
+#include "server/work_allowances.h"
 
 namespace quorvale::server {
 
-// What each player, and each address or /64, may still read, whichever connection it reads through.
+// What each player, and each address or block, may still read and have the server do, whichever connection it
+// comes through.
 struct ReadAllowances {
     explicit ReadAllowances(const Limits& limits)
-        : by_player(limits.records_by_player), by_address(limits.records_by_address) {}
+        : by_player(limits.records_by_player), by_address(limits.records_by_address), work(limits) {}
 
     Allowances by_player;
     Allowances by_address;  // By addressBlockOf.
+    WorkAllowances work;
 };
 
 // One game's socket: who has signed in on it, and the rooms joined through it. It serves a single player, so signing
@@ -38,6 +41,8 @@ public:
     void forget(platform::wire::Id channel);
     // See Member::mayRead.
     bool mayRead(int records);
+    // What the server's work for this connection is charged to.
+    const Payer& payer() const { return payer_; }
 
 private:
     using Outcome = platform::Result<platform::Json>;
@@ -55,6 +60,8 @@ private:
     Outcome serve(platform::wire::Id, platform::wire::LoadVault);
     Outcome serve(platform::wire::Id, platform::wire::LoadPlayerObject);
 
+    // Once for each run of refused messages, which would otherwise bring as many answers.
+    void tellTooMuch(Member& member);
     bool makeSpaceForRoom();
     Rooms& roomsOf(const Member& member);
     void remove(Member& member);
@@ -66,6 +73,10 @@ private:
     ReadAllowances& reads_;
     std::string address_block_;
     PlayerId player_;
+    Payer payer_;
+    // Whether the packet in hand may be served, and whether the player has been told that one was not.
+    bool may_work_ = true;
+    bool told_too_much_ = false;
     std::map<platform::wire::Id, Member*> members_;
 };
 

@@ -35,6 +35,13 @@ struct Limits {
     // The records of ranges read, by player and by address or /64, whichever connection they are read through.
     Rate records_by_player{200, 1000};
     Rate records_by_address{400, 2000};
+    // The server's own time, in seconds, that requests of every kind take, whichever connection they come through: by
+    // player, by address or IPv6 /64, and by IPv6 /48. A request is served while some is left, and charged what it
+    // took. A game's sign-in takes a few milliseconds of it, and a slow machine's several times as many; what one of
+    // them takes at once, the others wait for.
+    Rate work_by_player{0.05, 0.1};
+    Rate work_by_address{0.1, 0.1};
+    Rate work_by_site{0.2, 0.2};
 
     Rate packets{300, 1500};
     Rate bytes{256 * 1024, 1024 * 1024};

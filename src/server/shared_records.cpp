@@ -8,11 +8,14 @@ namespace quorvale::server {
 
 using platform::Json;
 
-SharedRecords::SharedRecords(Realm& realm) : realm_(realm), config_(ConfigRecord::parse(realm.data("config"))) {
-    for (const Lobby& lobby : allLobbies()) config_.online_users.try_emplace(std::string(lobby.key), 0);
-    for (const auto& item : allItems()) config_.items_value.try_emplace(item.code, platform::concat(item.value));
-    realm.tables.publish(table::kGame, table::kConfigKey,
-                         [this](const PlayerId&, const std::string&) { return std::make_optional(config_.toJson()); });
+SharedRecords::SharedRecords(Realm& realm) : realm_(realm) {
+    ConfigRecord config = ConfigRecord::parse(realm.data("config"));
+    for (const Lobby& lobby : allLobbies()) config.online_users.try_emplace(std::string(lobby.key), 0);
+    for (const auto& item : allItems()) config.items_value.try_emplace(item.code, platform::concat(item.value));
+    // Nothing changes it while the server runs.
+    realm.tables.publish(
+        table::kGame, table::kConfigKey,
+        [config = config.toJson()](const PlayerId&, const std::string&) { return std::make_optional(config); });
 
     realm.tables.publish(table::kPlayers, [&realm](const PlayerId&, const std::string& id) -> std::optional<Json> {
         const auto record = realm.players.find(id);

@@ -5,8 +5,9 @@
 
 namespace quorvale::server {
 
-// Publishes the records that every game loads: the players with their name index, the configuration, and the stored
-// "all" record, which is blank until a rule writes it. The code events publish their own.
+// Publishes the records that every game loads: the players with their name index, the configuration (the world's
+// "config" with the catalogue's item values), and the stored "all" record, which is blank until a rule writes it. The
+// code events publish their own.
 class SharedRecords {
 public:
     explicit SharedRecords(Realm& realm);
@@ -15,7 +16,6 @@ private:
     void publishStored(std::string_view table, std::string_view key, const platform::Json& blank);
 
     Realm& realm_;
-    ConfigRecord config_;  // The world's "config" with the catalogue's item values.
 };
 
 }  // namespace quorvale::server

@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "common/messages/items.h"
 #include "common/messages/offers.h"
 #include "common/messages/standing.h"
 #include "common/refusals.h"
@@ -265,6 +266,101 @@ TEST(Gateway, ATradeLogCountsItsTradesAgainstTheReadersAllowance) {
     for (int card = 0; card < 3; ++card) cyd.send(RoomType::kLobby, msg::kGetPlayerStats, ann.id());
     EXPECT_EQ(cyd.received.ofType(msg::kGotPlayerStats).size(), 2);
     EXPECT_EQ(cyd.received.last(msg::kAlert), platform::Message::of(msg::kAlert, refusal::kTooMuchAtOnce));
+}
+
+// Each time that the server reads its work clock, a millisecond more has passed: so every frame, and every packet in
+// it, takes a millisecond, whatever it asks for.
+void timeEachStepAsAMillisecond(TestServer& server) {
+    server.gateway().timeWorkBy([elapsed = std::chrono::nanoseconds()]() mutable { return elapsed += 1ms; });
+}
+
+std::vector<wire::Packet> packetsOf(const std::string& frame) {
+    return wire::decodeFrame(frame).value();
+}
+
+// Three accounts of one /64, with four connections each, ask for the uniques' owners as hard as they may. Every kind
+// of request takes from the same allowances, of its player, its /64 and its /48, whichever connection it comes by.
+TEST(Gateway, EveryRequestIsChargedTheServersTimeToItsPlayerItsAddressAndItsSite) {
+    server::Settings settings = testSettings();
+    settings.limits.work_by_player = {.per_second = 0.01, .burst = 0.05};
+    settings.limits.work_by_address = {.per_second = 0.01, .burst = 0.1};
+    settings.limits.work_by_site = {.per_second = 0.01, .burst = 0.12};
+    TestServer server(settings);
+    timeEachStepAsAMillisecond(server);
+    Bot honest(server);  // On this machine, which is bounded by its players alone.
+    honest.enterLobby();
+
+    std::deque<RawPeer> flood;
+    for (int account = 0; account < 3; ++account) {
+        const server::Login login = server.addPlayer();
+        for (int connection = 0; connection < 4; ++connection) {
+            RawPeer& peer = flood.emplace_back(server, platform::concat("2001:db8::", account, ':', connection));
+            ASSERT_TRUE(peer.signIn(login.token));
+            if (connection == 0) ASSERT_TRUE(peer.ask(2, platform::JoinRequest{"quorvale", "Lobby"}));
+        }
+    }
+    // How many of `count` loads in one frame are served.
+    const auto served = [](RawPeer& peer, wire::Id count) {
+        wire::FrameWriter loads;
+        for (wire::Id id = 3; id < 3 + count; ++id) loads.add(wire::Request{id, wire::Load{"NaN", "Uniques"}});
+        peer.say(loads.take());
+        int served = 0;
+        for (const wire::Packet& packet : packetsOf(peer.frames.back())) {
+            const auto& answer = std::get<wire::Answer>(packet);
+            if (answer.result) {
+                ++served;
+            } else {
+                EXPECT_EQ(answer.result.error().text, refusal::kTooMuchAtOnce);
+            }
+        }
+        return served;
+    };
+    // In turns, one account after the other.
+    std::vector<int> served_by_player(3);
+    for (int turn = 0; turn < 4; ++turn) {
+        for (int account = 0; account < 3; ++account)
+            served_by_player[account] += served(flood[account * 4 + turn], 20);
+    }
+    EXPECT_THAT(served_by_player, testing::Each(testing::Gt(0)));
+    EXPECT_LE(served_by_player[0] + served_by_player[1] + served_by_player[2], 100);
+    EXPECT_FALSE(flood.back().ask(2, wire::LoadVault{}));
+
+    // A room message is not handed to its rule, and a run of them is told once.
+    RawPeer& in_lobby = flood.front();
+    in_lobby.say(wire::FrameWriter()
+                     .add(wire::RoomMessage{2, platform::Message::of(msg::kGetInventory)})
+                     .add(wire::RoomMessage{2, platform::Message::of(msg::kGetInventory)})
+                     .take());
+    const std::vector<wire::Packet> told = packetsOf(in_lobby.frames.back());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(std::get<wire::RoomMessage>(told.front()).message,
+              platform::Message::of(msg::kAlert, refusal::kTooMuchAtOnce));
+    // And so is a web request of the /64, or of another /64 of its /48.
+    const auto web_status = [&server](std::string_view address) {
+        return server.gateway().handleHttp({.target = "/quorvale/gettime.php", .address = std::string(address)}).status;
+    };
+    EXPECT_EQ(web_status("2001:db8::7"), server::HttpStatus::kTooManyRequests);
+    EXPECT_EQ(web_status("2001:db8:0:1::7"), server::HttpStatus::kTooManyRequests);
+    EXPECT_EQ(web_status("2001:db8:1::7"), server::HttpStatus::kOk) << "another /48";
+
+    // The honest player, and a newcomer of another /48, are served all the while.
+    EXPECT_TRUE(honest.load("NaN", "Uniques"));
+    honest.received.clear();
+    honest.send(RoomType::kLobby, msg::kGetInventory);
+    EXPECT_TRUE(honest.received.has(msg::kGotInventory));
+    // Who may ask for no more than their player's allowance, over two connections.
+    const server::Login newcomer = server.addPlayer();
+    std::deque<RawPeer> elsewhere;
+    for (const std::string_view address : {"2001:db8:1::1", "2001:db8:1::2"}) {
+        ASSERT_TRUE(elsewhere.emplace_back(server, address).signIn(newcomer.token));
+    }
+    EXPECT_THAT(served(elsewhere[0], 30) + served(elsewhere[1], 30), testing::AllOf(testing::Gt(40), testing::Le(50)));
+
+    // The allowances come back with time.
+    server.clock().advance(10min);
+    EXPECT_TRUE(flood.back().ask(103, wire::LoadVault{}));
+    in_lobby.say(wire::frameOf(wire::RoomMessage{2, platform::Message::of(msg::kGetInventory)}));
+    EXPECT_EQ(std::get<wire::RoomMessage>(packetsOf(in_lobby.frames.back()).front()).message.type, msg::kGotInventory);
 }
 
 TEST(Gateway, BuildsNoAnswerThatItsPeerCouldNotBeSent) {

@@ -7,6 +7,7 @@
 
 #include "common/box_kinds.h"
 #include "common/catalogue.h"
+#include "common/records.h"
 #include "common/shop_records.h"
 #include "platform/json.h"
 #include "server/lobby/scratch_cards.h"
@@ -100,6 +101,48 @@ TEST(ShopRules, AllThatTheTradeCashShopListsCanBeBoughtAndEveryBoxOpened) {
         EXPECT_EQ(ann.count(ItemCode(kind.item)), 0);
     }
     EXPECT_GT(ann.count("helmetoflegacy"), 0);
+}
+
+// The uniques' owners and the trade-cash shop's stock are worked out once, and again after each change, also one that
+// is read before it is undone.
+TEST(ShopRules, TheUniquesOwnersAndTheShopsStockFollowEveryChange) {
+    TestServer server;
+    Bot ann(server, {.name = "Ann", .green_cash = 6000});
+    Bot bea(server, {.name = "Bea", .items = {{"light_emerald_kirito_blade", 1}}, .green_cash = 5000});
+    ann.enterLobby();
+    bea.enterLobby();
+    const auto owners = [&ann](std::string_view item) {
+        return platform::textField(*ann.load("NaN", kUniqueOwnersKey), ownersField(item)).value_or("");
+    };
+    const auto left = [&ann](std::string_view item) {
+        const auto entries = PaidCatalogRecord::parse(*ann.load("QuorvaleDB", PaidCatalogRecord::kKey)).entries;
+        return std::ranges::find(entries, item, &PaidCatalogRecord::Entry::code)->availability;
+    };
+    const server::Account mint = server::Account::mint("test");
+    EXPECT_EQ(owners("light_emerald_kirito_blade"), "Bea");
+    EXPECT_EQ(owners("devilfruit"), kNobodyName);
+    EXPECT_EQ(left("devilfruit"), 1);
+
+    const auto undone = server.realm().transact([&] {
+        server.realm().ledger.move(mint, server::Account::of(ann.id()), ItemCode("devilfruit"), 1);
+        EXPECT_EQ(platform::textField(*server.realm().tables.load(ann.id(), "NaN", "Uniques"), "devilfruit"), "Ann");
+        throw server::Refusal{"undone"};
+    });
+    ASSERT_FALSE(undone);
+    EXPECT_EQ(owners("devilfruit"), kNobodyName);
+    bea.send(kLobby, msg::kExchange, ItemCode("devilfruit"));  // Short of green cash: the sale is undone.
+    EXPECT_EQ(left("devilfruit"), 1);
+
+    ann.send(kLobby, msg::kExchange, ItemCode("devilfruit"));
+    EXPECT_EQ(owners("devilfruit"), "Ann");
+    EXPECT_EQ(left("devilfruit"), 0);
+    server.transact([&] {
+        server.realm().ledger.move(server::Account::of(bea.id()), server::Account::storageOf(ann.id()),
+                                   ItemCode("light_emerald_kirito_blade"), 1);
+    });
+    EXPECT_EQ(owners("light_emerald_kirito_blade"), "Ann");
+    server.update(ann.id(), [](PlayerRecord& record) { record.name = "<font color='#FF0000'>Ann</font>"; });
+    EXPECT_EQ(owners("devilfruit"), "<font color='#FF0000'>Ann</font>");
 }
 
 TEST(ShopRules, EveryPrizeIsRealAndNoneIsALimitedEdition) {

@@ -29,6 +29,7 @@ server::Settings testSettings() {
     limits.packets = limits.bytes = limits.new_accounts = limits.new_accounts_48 = limits.short_links = kUnbounded;
     limits.new_accounts_ipv4 = kUnbounded;
     limits.records_by_player = limits.records_by_address = kUnbounded;
+    limits.work_by_player = limits.work_by_address = limits.work_by_site = kUnbounded;
     return settings;
 }
 
