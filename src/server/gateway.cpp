@@ -90,7 +90,10 @@ platform::Result<std::unique_ptr<Gateway>> Gateway::open(platform::Clock& clock,
     if (!guarded([&] { installRules(world->realm); })) {
         return platform::Error{platform::concat("can't start the world in ", database)};
     }
-    for (const std::string& line : priceContradictions(world->realm.world())) {
+    const Settings& in_force = world->realm.settings;
+    for (const std::string& line :
+         priceContradictions(world->realm.world(), static_cast<std::int64_t>(in_force.new_account_hold_minutes),
+                             static_cast<std::int64_t>(in_force.play_time_prize_minutes))) {
         platform::logWarning("the world's prices contradict its values: ", line);
     }
     return std::unique_ptr<Gateway>(new Gateway(std::move(world)));

@@ -53,6 +53,9 @@ Account Account::escrow(std::string_view name) {
 Account Account::mint(std::string_view rule) {
     return {Kind::kMint, rule};
 }
+Account Account::keptMint(std::string_view rule) {
+    return {Kind::kMint, rule, true};
+}
 
 std::string_view Account::kindWord() const {
     return kAccountKinds[static_cast<std::size_t>(kind_)];
@@ -61,8 +64,28 @@ std::string_view Account::kindWord() const {
 void Ledger::move(const Account& from, const Account& to, const Asset& asset, std::int64_t count) {
     if (count < 1) throw Refusal{"The amount must be at least 1."};
     if (!asset.currency_ && !findItem(asset.key_)) throw Refusal{"There is no such item."};
+    const bool to_self = from.isPlayers() && to.isPlayers() && to.name_ == from.name_;
+    // Leaving more than is there is refused as that.
+    const std::int64_t kept_leaving = from.isPlayers() && count <= this->count(from, asset)
+                                          ? std::max<std::int64_t>(count - passable(from, asset), 0)
+                                          : std::int64_t{0};
+    if (kept_leaving > 0 && !to_self) {
+        if (to.kind_ != Account::Kind::kMint) throw Refusal{refusal::kKeptWithYou};
+        fromTheHouse().paid_with_kept.insert(from.name_);
+    }
     const std::int64_t rest = add(from, asset, -count);
     add(to, asset, count);
+    if (kept_leaving > 0) {
+        addKept(from, asset, -kept_leaving);
+        if (to_self) addKept(to, asset, kept_leaving);
+    }
+    if (from.kind_ == Account::Kind::kMint && to.isPlayers()) {
+        if (from.keeps_) {
+            addKept(to, asset, count);
+        } else {
+            fromTheHouse().given.push_back({to, asset, count});
+        }
+    }
     if (!asset.currency_) item_moving.emit(asset.key_);
     if (rest == 0 && from.kind_ == Account::Kind::kVault && !asset.currency_) {
         store_.beforeCommit([this, from, asset] {
@@ -76,6 +99,16 @@ void Ledger::move(const Account& from, const Account& to, const Asset& asset, st
 std::int64_t Ledger::count(const Account& account, const Asset& asset) const {
     return store_.database().integer("SELECT count FROM holdings WHERE kind = ? AND holder = ? AND asset = ?",
                                      {account.kindWord(), account.name_, asset.key_});
+}
+
+std::int64_t Ledger::kept(const Account& account, const Asset& asset) const {
+    if (!account.isPlayers()) return 0;
+    return store_.database().integer("SELECT count FROM kept WHERE kind = ? AND holder = ? AND asset = ?",
+                                     {account.kindWord(), account.name_, asset.key_});
+}
+
+std::int64_t Ledger::passable(const Account& account, const Asset& asset) const {
+    return std::max<std::int64_t>(count(account, asset) - kept(account, asset), 0);
 }
 
 std::map<ItemCode, std::int64_t> Ledger::items(const Account& account) const {
@@ -103,6 +136,37 @@ std::vector<PlayerId> Ledger::ownersOf(const ItemCode& item) const {
         "SELECT DISTINCT holder FROM holdings WHERE asset = ? AND kind IN ('vault', 'storage') "
         "ORDER BY length(holder), holder",
         {Asset(item).key_});
+}
+
+// Never more than the holding, nor below nothing.
+void Ledger::addKept(const Account& account, const Asset& asset, std::int64_t change) {
+    const std::int64_t kept = std::clamp(this->kept(account, asset) + change, std::int64_t{0}, count(account, asset));
+    Database& database = store_.database();
+    if (kept == 0) {
+        database.write("DELETE FROM kept WHERE kind = ? AND holder = ? AND asset = ?",
+                       {account.kindWord(), account.name_, asset.key_});
+    } else {
+        database.write("REPLACE INTO kept VALUES (?, ?, ?, ?)", {account.kindWord(), account.name_, asset.key_, kept});
+    }
+}
+
+// The house may give before it is paid, as a shop does, so what was bought is known only once the transaction is whole.
+// A part of it that was undone takes its steps with it, and so its record if it began there.
+Ledger::FromTheHouse& Ledger::fromTheHouse() {
+    std::shared_ptr<FromTheHouse> house = from_the_house_.lock();
+    if (!house) {
+        house = std::make_shared<FromTheHouse>();
+        from_the_house_ = house;
+        store_.beforeCommit([this, house] { keepWhatWasBought(*house); });
+    }
+    return *house;
+}
+
+void Ledger::keepWhatWasBought(const FromTheHouse& house) {
+    from_the_house_.reset();
+    for (const Given& given : house.given) {
+        if (house.paid_with_kept.contains(given.to.name_)) addKept(given.to, given.asset, given.count);
+    }
 }
 
 std::int64_t Ledger::add(const Account& account, const Asset& asset, std::int64_t change) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,17 +43,21 @@ public:
     // Where a rule, for example "coin shop", takes what it creates from and puts what it uses up. The only kind of
     // account that can go below zero: so all accounts together always hold nothing, and a trade never touches one.
     static Account mint(std::string_view rule);
+    // The same mint, but what it gives stays with the player who gets it: a welcome, or a prize for nothing but time.
+    static Account keptMint(std::string_view rule);
 
 private:
     friend class Ledger;
     enum class Kind { kVault, kStorage, kEscrow, kMint };
 
-    Account(Kind kind, std::string_view name) : kind_(kind), name_(name) {}
+    Account(Kind kind, std::string_view name, bool keeps = false) : kind_(kind), name_(name), keeps_(keeps) {}
 
     std::string_view kindWord() const;
+    bool isPlayers() const { return kind_ == Kind::kVault || kind_ == Kind::kStorage; }
 
     Kind kind_;
     std::string name_;
+    bool keeps_;
 };
 
 // Who owns what. Every change of ownership is one call of `move`.
@@ -61,9 +67,19 @@ public:
 
     // Only inside Realm::transact. Throws Refusal for an unknown player or item, a count below one, a balance that
     // would go negative, or one that would overflow.
+    //
+    // Part of a player's holding may be kept: it stays with them. It moves with them between their vault and their
+    // storage, and may be used up by the house (a mint), but it never goes to another player or an escrow: that is
+    // refused with refusal::kKeptWithYou. What leaves a holding is its free part first. What a keeping mint gives is
+    // kept, and so is all that the house gives a player in a transaction in which they paid it with something kept:
+    // what they bought, opened or won with it.
     void move(const Account& from, const Account& to, const Asset& asset, std::int64_t count);
 
     std::int64_t count(const Account& account, const Asset& asset) const;
+    // What of that stays with its player.
+    std::int64_t kept(const Account& account, const Asset& asset) const;
+    // What of that may go to another player.
+    std::int64_t passable(const Account& account, const Asset& asset) const;
     std::map<ItemCode, std::int64_t> items(const Account& account) const;
     // Whose vaults hold the most of the currency, and of equals the older player; a page at a time.
     std::vector<Standing> richest(Currency currency, std::int64_t limit, std::int64_t offset) const;
@@ -78,10 +94,26 @@ public:
     platform::Signal<const ItemCode&> item_moving;
 
 private:
+    struct Given {
+        Account to;
+        Asset asset;
+        std::int64_t count;
+    };
+    // What the house gave in one transaction, and whom it was paid with something kept, until its commit.
+    struct FromTheHouse {
+        std::vector<Given> given;
+        std::set<std::string> paid_with_kept;
+    };
+
     // Returns the new balance.
     std::int64_t add(const Account& account, const Asset& asset, std::int64_t change);
+    void addKept(const Account& account, const Asset& asset, std::int64_t change);
+    FromTheHouse& fromTheHouse();
+    void keepWhatWasBought(const FromTheHouse& house);
 
     Store& store_;
+    // The open transaction's, held by the step that ends it.
+    std::weak_ptr<FromTheHouse> from_the_house_;
 };
 
 }  // namespace quorvale::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "common/box_kinds.h"
 #include "common/catalogue.h"
@@ -9,7 +10,6 @@
 #include "platform/json.h"
 #include "server/bundle.h"
 #include "server/prizes.h"
-#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -30,8 +30,11 @@ Bundle moneyOf(Currency currency, std::int64_t amount) {
 
 class Judge {
 public:
-    explicit Judge(const Json& world)
+    Judge(const Json& world, std::int64_t hold_minutes, std::int64_t prize_minutes)
         : world_(world),
+          hold_minutes_(hold_minutes),
+          prize_minutes_(prize_minutes),
+          limited_(soldInALimitedNumber(world)),
           money_worth_(Bundle::parse(field(field(world, "values"), "money")).money),
           handout_limit_(integerField(field(world, "values"), "handout_items_at_most").value_or(0)),
           pools_(world) {
@@ -45,6 +48,7 @@ public:
         judgeMaking();
         judgeHandouts();
         judgeWelcome();
+        judgePlayTime();
         judgeLottery();
         return std::move(lines_);
     }
@@ -141,31 +145,55 @@ private:
             handout(concat("the invitations' weekly item ", code), itemOf(code));
     }
 
-    // Everything that one new account may be handed, money too, and the better of the day's gifts on average, against
-    // what an honest player earns in the time for which the welcome keeps it from being passed on.
-    void judgeWelcome() {
-        const std::optional<std::int64_t> an_hour = integerField(field(world_, "values"), "play_an_hour");
-        if (!an_hour) return;
-        double worth = static_cast<double>(Bundle::parse(field(world_, "starter_kit")).worth(money_worth_));
-        for (const auto& reward : field(world_, "reward_codes").items()) {
-            worth += static_cast<double>(Bundle::parse(reward.value()).worth(money_worth_));
-        }
-        for (const auto& gift : field(world_, "gift_codes").items()) {
-            worth += static_cast<double>(itemOf(textField(gift.value(), "item").value_or("")).worth(money_worth_));
-        }
-        worth += static_cast<double>(Bundle::parse(field(world_, "sign_in_notice")).worth(money_worth_));
+    // What honest play brings an hour, for one who plays an hour a day: the better of the day's gifts, and the best
+    // prize of the scratch card that a day's new best earns.
+    double honestHour() const {
         double day = 0;
         for (const auto& gift : field(field(world_, "gifts"), "daily").items()) {
             day = std::max(day, averageWorth(gift.value(), pools_, money_worth_));
         }
-        worth += day;
-        const std::int64_t minutes =
-            integerField(field(world_, "welcome"), "passed_on_after_minutes_played").value_or(Welcome::kDefaultMinutes);
-        const std::int64_t earned = std::max<std::int64_t>(minutes, 0) * *an_hour / 60;
-        if (worth > static_cast<double>(earned)) {
-            lines_.push_back(concat("a new account's welcome is worth ", std::llround(std::ceil(worth)),
-                                    ", more than the ", earned, " that ", minutes,
-                                    " minutes of play earn at values.play_an_hour, after which it may be passed on"));
+        double card = 0;
+        for (const auto& prize : field(field(world_, "gifts"), "scratch_card").items()) {
+            card = std::max(card, averageWorth(prize.value(), pools_, money_worth_));
+        }
+        const std::int64_t hours_apart = integerField(field(world_, "new_best_cards"), "hours_apart").value_or(24);
+        return day + card * std::min(1.0, 24.0 / static_cast<double>(std::max<std::int64_t>(hours_apart, 1)));
+    }
+
+    // What the house hands an account in its first hour stays with it (its starter kit with its money, its codes, the
+    // sign-in notice's present, the first run's scratch card, its achievements, an invitation's item), but for the
+    // day's gift, which every day brings. That may be passed on once the hold lifts, and must not be worth more than
+    // what honest play brings in the hold.
+    void judgeWelcome() {
+        const double an_hour = honestHour();
+        double day = 0;
+        for (const auto& gift : field(field(world_, "gifts"), "daily").items()) {
+            day = std::max(day, averageWorth(gift.value(), pools_, money_worth_));
+        }
+        const double earned = static_cast<double>(hold_minutes_) * an_hour / 60;
+        if (day > earned) {
+            lines_.push_back(concat("the day's gift is worth ", std::llround(std::ceil(day)), ", more than the ",
+                                    std::llround(std::floor(earned)), " that honest play brings in the ", hold_minutes_,
+                                    " minutes after which a new account may pass it on"));
+        }
+    }
+
+    // The week's prizes for play time stay with their winners, but they are handouts all the same: worth no more than
+    // a handout may be, nor than honest play brings in the time they take, and none sold in a limited number.
+    void judgePlayTime() {
+        const Json& rewards = field(field(world_, "config"), "active_value");
+        const double earned = static_cast<double>(prize_minutes_) * honestHour() / 60;
+        for (std::size_t place = 0; place < rewards.size(); ++place) {
+            const std::string what = concat("the play-time week's prize ", place + 1);
+            const Bundle prize = itemOf(textField(rewards[place], "item").value_or(""),
+                                        integerField(rewards[place], "amount").value_or(0));
+            handout(what, prize);
+            notLimited(what, prize);
+            if (static_cast<double>(prize.worth(money_worth_)) > earned) {
+                lines_.push_back(concat(what, " is worth ", prize.worth(money_worth_), ", more than the ",
+                                        std::llround(std::floor(earned)), " that honest play brings in the ",
+                                        prize_minutes_, " minutes that it takes"));
+            }
         }
     }
 
@@ -186,6 +214,7 @@ private:
             Bundle items;
             for (const std::string& code : platform::textsField(prizes[index], "items")) items.items[code] = 1;
             expectKnown(what, items);
+            notLimited(what, items);
             if (items.items.empty() || integerField(prizes[index], "amount").value_or(1) < 1) {
                 lines_.push_back(concat(what, " gives no item"));
             }
@@ -225,6 +254,14 @@ private:
         }
     }
 
+    void notLimited(const std::string& what, const Bundle& bundle) {
+        for (const auto& [code, count] : bundle.items) {
+            if (limited_.contains(code)) {
+                lines_.push_back(concat(what, " gives ", code, ", which the world sells in a limited number"));
+            }
+        }
+    }
+
     void expectKnown(const std::string& what, const Bundle& bundle) {
         for (const auto& [code, count] : bundle.items) {
             if (!findItem(code)) lines_.push_back(concat(what, " names ", code, ", which is not in the catalogue"));
@@ -236,6 +273,9 @@ private:
     }
 
     const Json& world_;
+    std::int64_t hold_minutes_;
+    std::int64_t prize_minutes_;
+    std::set<ItemCode> limited_;
     MoneyWorth money_worth_;
     std::int64_t handout_limit_;
     PrizePools pools_;
@@ -244,8 +284,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> priceContradictions(const Json& world) {
-    return Judge(world).judge();
+std::vector<std::string> priceContradictions(const Json& world, std::int64_t hold_minutes, std::int64_t prize_minutes) {
+    return Judge(world, hold_minutes, prize_minutes).judge();
 }
 
 }  // namespace quorvale::server

@@ -65,6 +65,10 @@ struct Settings {
     std::string video_link_prefix{defaults::kVideoLinkPrefix};
     // What a game must name to use the voice relay.
     std::string voice_developer_key{defaults::kVoiceDeveloperKey};
+    // How long a new account spends in lobbies before it may pass anything on to another player.
+    std::size_t new_account_hold_minutes = 120;
+    // How long a player must have spent in lobbies in a week to win one of its prizes for play time.
+    std::size_t play_time_prize_minutes = 600;
     Limits limits;
 };
 

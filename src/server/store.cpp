@@ -61,6 +61,12 @@ constexpr std::string_view kSchemaSteps[] = {
                 AND key < guilds.key || ';'
         ) FROM records AS guilds WHERE name = 'guildDB';
     )",
+    // Of each holding, how much stays with its player: what the house gave them to start with, and what they bought,
+    // opened or won with that. Worlds made before hold none.
+    R"(
+        CREATE TABLE kept (kind TEXT, holder TEXT, asset TEXT, count INTEGER NOT NULL,
+                           PRIMARY KEY (kind, holder, asset)) WITHOUT ROWID;
+    )",
 };
 static_assert(kLargestListedCount == 999'999'999'999, "the units of items are counted up to it");
 constexpr std::int64_t kSchemaVersion = std::ssize(kSchemaSteps);

@@ -56,15 +56,22 @@ void writeLog(Realm& realm, const TradeSide& seller, const TradeSide& buyer) {
 std::optional<std::string> whyNotGiven(const Realm& realm, const TradeSide& side) {
     const Account vault = Account::of(side.player);
     const bool gives = !side.items.empty() || side.coins > 0 || side.green_cash > 0;
-    if (gives && realm.rule<Welcome>().holds(side.player)) return refusal::kCantBeTraded;
+    if (gives) {
+        if (auto held = realm.rule<Welcome>().whyHeld(side.player)) return held;
+    }
+    bool kept = false;
     for (const auto& [code, count] : side.items) {
         if (isBlackListed(code)) return refusal::kBlackListed;
         if (count < 1) return "The amount must be at least 1.";
         if (realm.ledger.count(vault, code) < count) return "You don't own that item anymore!";
+        kept = kept || realm.ledger.passable(vault, code) < count;
     }
     if (side.coins < 0 || side.green_cash < 0) return "The amount can't be negative.";
     if (realm.ledger.count(vault, Currency::kCoins) < side.coins) return "You dont have enough coins!";
     if (realm.ledger.count(vault, Currency::kGreenCash) < side.green_cash) return "You don't have enough green cash!";
+    kept = kept || realm.ledger.passable(vault, Currency::kCoins) < side.coins ||
+           realm.ledger.passable(vault, Currency::kGreenCash) < side.green_cash;
+    if (kept) return refusal::kKeptWithYou;
     return std::nullopt;
 }
 

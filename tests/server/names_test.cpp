@@ -266,8 +266,9 @@ TEST(LookAlikeNames, ThatAWorldHoldsAlreadyKeepWorkingAndNoThirdIsLetIn) {
             "UPDATE players SET name_key = ?1, chat_key = ?1,"
             " json = json_set(json, '$.MyName', ?1, '$.First_Name', ?1) WHERE id = ?2",
             {"Bo\u0485b", marked.id});
-        for (const char* step : {"DROP TABLE name_looks", "DROP TABLE look_rules", "DROP INDEX holdings_by_count",
-                                 "DROP TABLE standings", "DROP TABLE guild_popularity", "PRAGMA user_version = 1"}) {
+        for (const char* step :
+             {"DROP TABLE name_looks", "DROP TABLE look_rules", "DROP INDEX holdings_by_count", "DROP TABLE standings",
+              "DROP TABLE guild_popularity", "DROP TABLE kept", "PRAGMA user_version = 1"}) {
             database.write(step);
         }
     });

@@ -101,29 +101,52 @@ TEST(WorldPrices, EachWayOfMakingValueIsALine) {
     }
 }
 
-// All that one new account is handed, against what play brings in the time that it must play before passing it on.
-TEST(WorldPrices, TheWelcomeIsWorthNoMoreThanItsTimeOfPlay) {
-    const std::string values =
-        R"("values": {"money": {"green_cash": 2}, "handout_items_at_most": 1000, "play_an_hour": 60})";
-    const auto above = [](std::int64_t worth, std::int64_t earned, std::int64_t minutes) {
-        return concat("a new account's welcome is worth ", worth, ", more than the ", earned, " that ", minutes,
-                      " minutes of play earn at values.play_an_hour, after which it may be passed on");
+// What honest play brings an hour is the better of the day's gifts and the best prize of a new best's card, for one
+// who plays an hour a day: here 20 and 40. A new account keeps all it is handed in its first hour but the day's gift,
+// and a week's prize for play time is held to what that rate brings in the time that it takes.
+TEST(WorldPrices, HandoutsAreHeldToWhatHonestPlayBrings) {
+    const std::string values = R"("values": {"money": {"green_cash": 2}, "handout_items_at_most": 1000},)"
+                               R"("gifts": {"daily": {"d": {"coins": 10}, "e": {"one_of": [{"green_cash": 20},)"
+                               R"( {"coins": 0}]}}, "scratch_card": {"a": {"coins": 40}, "b": {"coins": 30}}})";
+    const auto day_above = [](std::int64_t earned, std::int64_t minutes) {
+        return concat("the day's gift is worth 20, more than the ", earned, " that honest play brings in the ", minutes,
+                      " minutes after which a new account may pass it on");
     };
     const std::int64_t cap = valueOf("cap");
-    const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {R"({"starter_kit": {"coins": 100000}})", {}},
-        {concat("{", values, R"(, "starter_kit": {"coins": 60, "green_cash": 30}})"), {}},
-        {concat("{", values, R"(, "starter_kit": {"coins": 61, "green_cash": 30}})"), {above(121, 120, 120)}},
-        {concat("{", values, R"(, "welcome": {"passed_on_after_minutes_played": 0}, "sign_in_notice": {"coins": 1}})"),
-         {above(1, 0, 0)}},
-        // Each code, the notice, and the better of the day's gifts by its odds.
-        {concat("{", values, R"(, "reward_codes": {"a": {"coins": 50}, "b": {"coins": 20}},)",
-                R"("gift_codes": {"c": {"item": "cap"}}, "sign_in_notice": {"coins": 21},)",
-                R"("gifts": {"daily": {"d": {"coins": 10}, "e": {"one_of": [{"green_cash": 20}, {"coins": 0}]}}}})"),
-         {above(111 + cap, 120, 120)}},
+    const std::int64_t eyes = valueOf("galaxyeyes");
+    struct Case {
+        std::string world;
+        std::int64_t hold_minutes;
+        std::int64_t prize_minutes;
+        std::vector<std::string> lines;
     };
-    for (const auto& [world, lines] : cases) {
-        EXPECT_THAT(server::priceContradictions(Json::parse(world)), ElementsAreArray(lines)) << world;
+    const Case cases[] = {
+        // The welcome stays with its account, so it may be generous.
+        {concat("{", values, R"(, "starter_kit": {"coins": 100000, "green_cash": 500}})"), 120, 600, {}},
+        {concat("{", values, "}"), 20, 600, {}},
+        {concat("{", values, "}"), 19, 600, {day_above(19, 19)}},
+        {concat("{", values, "}"), 0, 600, {day_above(0, 0)}},
+        // A card at most every two days brings half as much a day.
+        {concat("{", values, R"(, "new_best_cards": {"hours_apart": 48}})"), 29, 600, {day_above(19, 29)}},
+        {concat("{", values, R"(, "config": {"active_value": [{"item": "cap", "amount": 1}]}})"), 120, cap, {}},
+        {concat("{", values, R"(, "config": {"active_value": [{"item": "cap", "amount": 1}]}})"),
+         120,
+         0,
+         {concat("the play-time week's prize 1 is worth ", cap,
+                 ", more than the 0 that honest play brings in the 0 minutes that it takes")}},
+        // Nothing sold in a limited number is a prize.
+        {concat("{", values, R"(, "trade_cash_shop": {"items": [{"id": "galaxyeyes", "price": )", eyes,
+                R"(}]}, "config": {"active_value": [{"item": "galaxyeyes", "amount": 1}]},)",
+                R"("lottery": {"ticket_value": 2000, "prizes": [{"amount": 1, "items": ["cap", "galaxyeyes"]}]}})"),
+         120,
+         600000,
+         {"the play-time week's prize 1 gives galaxyeyes, which the world sells in a limited number",
+          "the lottery's prize 1 gives galaxyeyes, which the world sells in a limited number"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_THAT(server::priceContradictions(Json::parse(test.world), test.hold_minutes, test.prize_minutes),
+                    ElementsAreArray(test.lines))
+            << test.world << " held " << test.hold_minutes;
     }
 }
 

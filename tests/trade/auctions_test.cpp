@@ -223,7 +223,7 @@ TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
     };
     EXPECT_EQ(buy("cap", "5"), "That is not enough for a ticket: it is worth 50, and a ticket takes items worth 100.");
     EXPECT_FALSE(player.has("waiting"));
-    // Worth what the prize of the legendary chest is, two of each item.
+    // Worth what the prize of the butterfly is, two of each item.
     EXPECT_EQ(buy("blue", "340"), "You got 952 tickets. Refresh to see your chances.");
     player.tap("reload");
     EXPECT_TRUE(player.sees("Your tickets(952)") && player.sees("Winning chances 100:100"));
@@ -235,7 +235,7 @@ TEST(Lottery, IsDrawnAfterSixDaysAndOpensAgain) {
     player.advance(5s);
     player.tap("reload");
     EXPECT_TRUE(player.sees("Description: You won"));
-    for (const ItemCode item : {"legendarychest", "goldenbrocap", "luckyticket"})
+    for (const ItemCode item : {"forestbutterfly", "goldenbrocap", "luckyticket"})
         EXPECT_EQ(player.count(item), 2) << item;
 
     world.advance(kDay);
@@ -299,19 +299,19 @@ TEST(Lottery, EveryWeekIsDrawnAndPaysNoMoreThanItsTicketsBroughtIn) {
     EXPECT_LE(won(), 3 * ticket_value);
     for (Bot* bot : {&ann, &bea, &cal}) EXPECT_EQ(bot->count("cap"), caps[bot] + 2);
 
-    // Alone, with tickets worth one of each of the legendary chest's prize, which is worth twice as much at two.
+    // Alone, with tickets worth one of each of the butterfly's prize, which is worth twice as much at two.
     server.clock().advance(kDay);
     EXPECT_EQ(lottery().ended, false);
-    const std::int64_t chests = ann.count("legendarychest");
+    const std::int64_t wings = ann.count("forestbutterfly");
     ann.send(RoomType::kLobby, msg::kAddToLottery, "blue", 170);
     EXPECT_EQ(lottery().total_tickets, 476);
     EXPECT_EQ(lottery().amount, 1);
     server.clock().advance(6 * kDay);
     const LotteryRecord drawn = lottery();
-    EXPECT_EQ(drawn.items, (std::vector<ItemCode>{"legendarychest", "goldenbrocap", "luckyticket"}));
+    EXPECT_EQ(drawn.items, (std::vector<ItemCode>{"forestbutterfly", "goldenbrocap", "luckyticket"}));
     EXPECT_EQ(drawn.winners.size(), 1);
     EXPECT_EQ(won(), 476 * ticket_value);
-    EXPECT_EQ(ann.count("legendarychest"), chests + 1);
+    EXPECT_EQ(ann.count("forestbutterfly"), wings + 1);
 }
 
 TEST(Lottery, TicketsGoByTheWorthOfTheWholeEntry) {

@@ -17,6 +17,8 @@ platform::Result<server::HostSettings> loadHostSettings(const Places& places) {
                                            {"video_host", &gateway.video_host},
                                            {"video_link_prefix", &gateway.video_link_prefix},
                                            {"voice_developer_key", &gateway.voice_developer_key},
+                                           {"new_account_hold_minutes", &gateway.new_account_hold_minutes},
+                                           {"play_time_prize_minutes", &gateway.play_time_prize_minutes},
                                            {"new_accounts_at_once", &gateway.limits.new_accounts.burst},
                                            {"new_accounts_per_second", &gateway.limits.new_accounts.per_second},
                                            {"connections_per_player", &limits.connections_per_player},

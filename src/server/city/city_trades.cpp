@@ -149,7 +149,10 @@ void CityTrades::change(Member& member, const std::string& list, int sign, std::
 
     const std::optional<ItemCounts> items = parseItemCountListStrictly(list);
     const std::optional<ItemCounts> side = items ? changed(trade->sideOf(member), *items, sign) : std::nullopt;
-    if (whyNotOffered(member, side)) return callOff(*trade, concat(name, " offered something that can't be traded."));
+    if (const auto why = whyNotOffered(member, side)) {
+        callOff(*trade, concat(name, " offered something that can't be traded."));
+        return member.send(msg::kCityAlert, escapeHtml(*why));  // What held them back, to them alone.
+    }
 
     trade->sideOf(member) = *side;
     if (Member* partner = trade->partnerOf(member)) tell(*partner, word, formatItemCountList(entriesOf(*items)));

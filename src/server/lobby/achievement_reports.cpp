@@ -8,6 +8,7 @@
 #include "common/moves.h"
 #include "server/lobby/code_events.h"
 #include "server/lobby/coin_gifts.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -37,7 +38,8 @@ void AchievementReports::report(Member& member, const std::string& word) {
 
     const auto granted = realm_.transact([&] {
         realm_.players.update(player, [&](PlayerRecord& record) { record.achievements.emplace_back(achievement->id); });
-        realm_.ledger.move(Account::mint("achievements"), Account::of(player), Currency::kCoins, achievement->coins);
+        realm_.ledger.move(realm_.rule<Welcome>().handout(player, "achievements"), Account::of(player),
+                           Currency::kCoins, achievement->coins);
     });
     if (granted) realm_.refresh(player);
 }

@@ -69,7 +69,7 @@ void Auctions::create(Member& member, const ItemCode& item, const std::string& m
         std::vector<Auction> running = all();
         std::erase_if(running, std::mem_fn(&Auction::ended));
         if (isBlackListed(item)) throw Refusal{refusal::kBlackListed};
-        if (realm_.rule<Welcome>().holds(player)) throw Refusal{refusal::kCantBeTraded};
+        if (const auto held = realm_.rule<Welcome>().whyHeld(player)) throw Refusal{*held};
         if (least < 1 || least > INT32_MAX) throw Refusal{"Name a minimum bet."};
         if (length < 1 || length > kLongestAuctionMinutes) {
             throw Refusal{concat("An auction lasts from 1 to ", kLongestAuctionMinutes, " minutes.")};
@@ -93,7 +93,7 @@ void Auctions::bid(Member& member, const std::string& id, const std::string& amo
     const bool placed = tryFor(member, [&] {
         auction = load(id);
         if (realm_.clock.unixTime() >= auction.ends_at) throw Refusal{refusal::kAuctionEnded};
-        if (realm_.rule<Welcome>().holds(member.player())) throw Refusal{refusal::kNoTriesLeft};
+        if (const auto held = realm_.rule<Welcome>().whyHeld(member.player())) throw Refusal{*held};
         auction.bid(realm_.ledger, *realm_.players.find(member.player()), platform::parseAmount(amount).value_or(0));
         save(auction);
     });

@@ -2,7 +2,6 @@
 
 #include "common/messages/auctions.h"
 #include "common/messages/lobby.h"
-#include "common/refusals.h"
 #include "platform/json.h"
 #include "server/calendar.h"
 #include "server/welcome.h"
@@ -19,6 +18,13 @@ constexpr std::string_view kGivenTodayTable = "coin_gifts_today";
 
 // In all, from one player in one day (UTC).
 constexpr std::int64_t kMostADay = kLargestCoinGift;
+
+// 50,000 for 50000.
+std::string grouped(std::int64_t amount) {
+    std::string digits = concat(amount);
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
 
 }  // namespace
 
@@ -43,8 +49,12 @@ void CoinGifts::give(Member& member, const std::string& currency, const PlayerId
         const platform::Json last = realm_.store.get(kGivenTodayTable, giver).value_or(platform::Json());
         const std::int64_t given_today =
             platform::integerField(last, "day") == today ? platform::integerField(last, "coins").value_or(0) : 0;
-        if (realm_.rule<Welcome>().holds(giver) || given_today + amount > kMostADay) {
-            throw Refusal{refusal::kNoTriesLeft};
+        if (const auto held = realm_.rule<Welcome>().whyHeld(giver)) throw Refusal{*held};
+        if (given_today + amount > kMostADay) {
+            const std::int64_t left = kMostADay - given_today;
+            throw Refusal{concat("You can give ", grouped(kMostADay), " coins a day: ",
+                                 left == 0 ? "none are" : concat(grouped(left), left == 1 ? " is" : " are"),
+                                 " left today.")};
         }
         realm_.store.put(kGivenTodayTable, giver, {{"day", today}, {"coins", given_today + amount}});
         realm_.ledger.move(Account::of(giver), Account::of(record->id), Currency::kCoins, amount);

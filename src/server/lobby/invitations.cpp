@@ -9,6 +9,7 @@
 #include "server/calendar.h"
 #include "server/lobby/play_time.h"
 #include "server/tasks/sign_in_check.h"
+#include "server/welcome.h"
 
 namespace quorvale::server {
 namespace {
@@ -27,9 +28,7 @@ constexpr std::string_view kRewardsTable = "invitation_rewards";
 
 constexpr std::int64_t kFirstMonday = 4 * kDay;
 
-Account house() {
-    return Account::mint("invitations");
-}
+constexpr std::string_view kHouse = "invitations";
 
 }  // namespace
 
@@ -102,13 +101,14 @@ void Invitations::played(const PlayerId& player, std::int64_t seconds) {
 void Invitations::pay(const PlayerId& player, const PlayerId& inviter, const ItemCode& item) {
     const std::string name = realm_.players.nameOf(player);
     const std::string reward = platform::escapeHtml(itemName(item));
-    realm_.ledger.move(house(), Account::of(player), item, 1);
+    realm_.ledger.move(realm_.rule<Welcome>().handout(player, kHouse), Account::of(player), item, 1);
     const auto thanks = platform::Message::of(msg::kCongratz, concat("Thanks for playing! You got: ", reward));
     std::optional<platform::Message> told;
     if (realm_.players.find(inviter)) {
         realm_.players.update(inviter, [&](PlayerRecord& record) { record.invited_log.push_back(plainName(name)); });
         if (takeReward(inviter)) {
-            realm_.ledger.move(house(), Account::of(inviter), item, 1);
+            // Paid for an account that signed up, as a welcome is: so it is kept too.
+            realm_.ledger.move(Account::keptMint(kHouse), Account::of(inviter), item, 1);
             told = platform::Message::of(msg::kCongratz, concat(name, " joined through your link! You got: ", reward));
         } else {
             told = platform::Message::of(msg::kAlert, concat(name, " joined through your link! You have had the ",

@@ -8,6 +8,7 @@
 #include "common/tables.h"
 #include "platform/json.h"
 #include "server/calendar.h"
+#include "server/prizes.h"
 #include "server/welcome.h"
 
 namespace quorvale::server {
@@ -37,11 +38,20 @@ PlayerId takeWinner(AmountsByPlayer& tickets, platform::RandomSource& random) {
 
 }  // namespace
 
+// No prize of the house is an item that the world sells in a limited number: one that names such an item is left out.
+std::vector<LotteryPrize> Lottery::prizes() const {
+    std::vector<LotteryPrize> prizes = lotteryPrizes(realm_.data("lottery"));
+    std::erase_if(prizes, [this](const LotteryPrize& prize) {
+        return std::ranges::any_of(prize.items, [this](const ItemCode& item) { return limited_.contains(item); });
+    });
+    return prizes;
+}
+
 std::int64_t Lottery::Week::turnsAt() const {
     return since + (drawn() ? kDay : kOpenDays * kDay);
 }
 
-Lottery::Lottery(Realm& realm) : realm_(realm) {
+Lottery::Lottery(Realm& realm) : realm_(realm), limited_(soldInALimitedNumber(realm.world())) {
     realm.lobby.routes.on(msg::kAddToLottery, *this, &Lottery::add);
     realm.tables.publish(
         table::kEvents, kLotteryKey, [this](const PlayerId&, const std::string&) -> std::optional<Json> {
@@ -63,7 +73,12 @@ void Lottery::add(Member& member, const ItemCode& item, std::int32_t amount) {
         if (!week || week->drawn())
             throw Refusal{"This week's lottery has been drawn. The next one opens within a day."};
         if (isBlackListed(item)) throw Refusal{refusal::kBlackListed};
-        if (realm_.rule<Welcome>().holds(member.player())) throw Refusal{refusal::kCantBeTraded};
+        if (const auto held = realm_.rule<Welcome>().whyHeld(member.player())) throw Refusal{*held};
+        // The pot is the house's, which would take what is kept; but the tickets go to other players.
+        if (amount > 0 && realm_.ledger.passable(Account::of(member.player()), item) < amount &&
+            realm_.ledger.count(Account::of(member.player()), item) >= amount) {
+            throw Refusal{refusal::kKeptWithYou};
+        }
         realm_.ledger.move(Account::of(member.player()), pot(), item, amount);
 
         // Tickets go by what the whole entry is worth, rounded down.
@@ -99,7 +114,7 @@ void Lottery::keepTime() {
 }
 
 void Lottery::openWeek() {
-    if (lotteryPrizes(realm_.data("lottery")).empty()) throw Refusal{"it has no prizes."};
+    if (prizes().empty()) throw Refusal{"it has no prizes."};
     LotteryRecord record{.ended = false, .total_tickets = 0};
     showPrize(record, std::nullopt);
     save({record, realm_.clock.unixTime()});
@@ -126,7 +141,7 @@ void Lottery::draw(Week week) {
 std::optional<Lottery::Payout> Lottery::payout(const Week& week) const {
     const std::int64_t ticket_value = platform::integerField(realm_.data("lottery"), "ticket_value").value_or(0);
     const std::int64_t brought_in = week.record.total_tickets.value_or(0) * std::max<std::int64_t>(ticket_value, 0);
-    const std::vector<LotteryPrize> prizes = lotteryPrizes(realm_.data("lottery"));
+    const std::vector<LotteryPrize> prizes = this->prizes();
     for (std::size_t winners = std::min(kWinnerCount, week.record.tickets.size()); winners > 0; --winners) {
         for (auto prize = prizes.rbegin(); prize != prizes.rend(); ++prize) {
             const std::int64_t each = static_cast<std::int64_t>(winners) * prize->worth;
@@ -143,7 +158,7 @@ void Lottery::showPrize(LotteryRecord& record, const std::optional<Payout>& payo
         record.amount = payout->amount;
         return;
     }
-    const std::vector<LotteryPrize> prizes = lotteryPrizes(realm_.data("lottery"));
+    const std::vector<LotteryPrize> prizes = this->prizes();
     if (!prizes.empty()) record.items = prizes.front().items;
     record.amount = 0;
 }

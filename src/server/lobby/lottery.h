@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "common/auction_records.h"
 #include "server/prizes.h"
@@ -33,6 +35,8 @@ private:
         std::size_t winners = 0;
     };
 
+    // The world's, from cheap to dear, but none of an item sold in a limited number.
+    std::vector<LotteryPrize> prizes() const;
     void add(Member& member, const ItemCode& item, std::int32_t amount);
     void keepTime();
     void openWeek();
@@ -47,6 +51,7 @@ private:
     void save(const Week& week);
 
     Realm& realm_;
+    const std::set<ItemCode> limited_;
 };
 
 }  // namespace quorvale::server

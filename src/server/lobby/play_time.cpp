@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "server/best_players.h"
 #include "server/calendar.h"
+#include "server/prizes.h"
 #include "server/standings.h"
 
 namespace quorvale::server {
@@ -82,14 +83,21 @@ void PlayTime::turnWeek() {
     if (!turned) platform::logWarning("the week of play time could not be ended");
 }
 
+// A prize is for a good part of the week in lobbies, and, being won by time alone, stays with its winner. None is of
+// an item that the world sells in a limited number.
 void PlayTime::payRewards() {
     const auto rewards = ConfigRecord::parse(realm_.data("config")).leaderboard_rewards;
+    const std::set<ItemCode> limited = soldInALimitedNumber(realm_.world());
+    const auto least = static_cast<std::int64_t>(std::min<std::size_t>(realm_.settings.play_time_prize_minutes, kWeek));
     const auto best = bestPlayers(realm_, rewards.size(), [this](std::int64_t limit, std::int64_t offset) {
         return standingsOn(realm_.store.database(), standing::kPlayTime, limit, offset);
     });
     for (std::size_t place = 0; place < best.size(); ++place) {
         const PlayerId& winner = best[place].player.id;
-        realm_.ledger.move(Account::mint("play time"), Account::of(winner), rewards[place].item, rewards[place].amount);
+        if (best[place].score < least * kMinute) break;
+        if (limited.contains(rewards[place].item)) continue;
+        realm_.ledger.move(Account::keptMint("play time"), Account::of(winner), rewards[place].item,
+                           rewards[place].amount);
         realm_.store.afterCommit([this, winner] { realm_.refresh(winner); });
     }
 }

@@ -16,6 +16,7 @@ public:
 private:
     void claim(Member& member, const std::string& choice);
     std::int64_t openCards(const PlayerId& player) const;
+    std::int64_t keptCards(const PlayerId& player) const;
 
     Realm& realm_;
     const PrizePools pools_;

@@ -40,7 +40,7 @@ void GiftCodes::redeem(Member& member) {
     const auto paid = realm_.transact([&] {
         if (realm_.players.find(player)->isBanned()) throw Refusal{refusal::kBanned};
         realm_.store.put(kRedeemedTable, platform::concat(code, ':', player), {{"time", realm_.clock.unixTime()}});
-        gift.move(realm_.ledger, Account::mint("gift codes"), Account::of(player));
+        gift.move(realm_.ledger, Account::keptMint("gift codes"), Account::of(player));
     });
     if (!paid) {
         member.send(msg::kGiftCodeRefused);

@@ -27,7 +27,7 @@ void RewardCodes::redeem(Member& member) {
         if (reward.is_null()) throw Refusal{"This reward code is not valid."};
         if (realm_.store.has(kPaidTable, key)) throw Refusal{"You have already claimed this reward."};
         realm_.store.put(kPaidTable, key, {{"time", realm_.clock.unixTime()}});
-        Bundle::parse(reward).move(realm_.ledger, Account::mint("reward codes"), Account::of(player));
+        Bundle::parse(reward).move(realm_.ledger, Account::keptMint("reward codes"), Account::of(player));
     });
     if (paid) {
         member.send(msg::kCongratz, platform::textField(reward, "text").value_or("You got a reward!"));

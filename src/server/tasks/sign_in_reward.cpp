@@ -39,7 +39,7 @@ void SignInReward::pay(Member& member) {
             throw Refusal{"There is no reward to take."};
         }
         realm_.store.put(kPaidTable, paidKey(member), {{"time", realm_.clock.unixTime()}});
-        Bundle::parse(notice_).move(realm_.ledger, Account::mint("sign-in notice"), Account::of(member.player()));
+        Bundle::parse(notice_).move(realm_.ledger, Account::keptMint("sign-in notice"), Account::of(member.player()));
     });
     if (paid) {
         member.send(msg::kCongratz, text("thanks"));

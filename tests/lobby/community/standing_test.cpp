@@ -185,7 +185,7 @@ TEST(Leaderboard, PassesOverTheBannedAndRanksAnUpgradedWorldAlike) {
 
     world.server.transact([&] {
         for (const char* step : {"DROP INDEX holdings_by_count", "DROP TABLE standings", "DROP TABLE guild_popularity",
-                                 "PRAGMA user_version = 2"}) {
+                                 "DROP TABLE kept", "PRAGMA user_version = 2"}) {
             world.realm().store.database().write(step);
         }
     });
@@ -209,13 +209,30 @@ TEST(Leaderboard, AWeeksTimeIsRewardedOnceAndStartsOver) {
     World world;
     Bot& ann = world.botInLobby({.name = "Ann"});
     Bot& bea = world.botInLobby({.name = "Bea"});
-    world.advance(1h);
+    world.advance(11h);
     bea.leave(kLobby);
     world.advance(7 * 24h);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(ranking(ann, "time"), "Ann=1 h 0 min;");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(ranking(ann, "time"), "Ann=11 h 0 min;");
     const auto rewards = ConfigRecord::parse(world.realm().data("config")).leaderboard_rewards;
     EXPECT_EQ(ann.count(rewards[0].item), rewards[0].amount);
     EXPECT_EQ(bea.count(rewards[1].item), rewards[1].amount);
+}
+
+// A prize for play time takes a good part of the week in lobbies, and stays with its winner.
+TEST(Leaderboard, AWeeksPrizeTakesHoursOfPlayAndStaysWithItsWinner) {
+    World world;
+    Bot& ann = world.botInLobby({.name = "Ann"});
+    Bot& bea = world.botInLobby({.name = "Bea"});
+    world.advance(70s);
+    ann.leave(kLobby);
+    world.advance(std::chrono::minutes(server::Settings{}.play_time_prize_minutes) - 70s);
+    bea.leave(kLobby);
+    world.advance(7 * 24h);
+    world.botInLobby({.name = "Cid"});  // Who comes by first sets off the week's end.
+    const auto rewards = ConfigRecord::parse(world.realm().data("config")).leaderboard_rewards;
+    EXPECT_EQ(bea.count(rewards[0].item), rewards[0].amount);
+    EXPECT_EQ(ann.count(rewards[1].item), 0);
+    EXPECT_EQ(world.realm().ledger.passable(server::Account::of(bea.id()), rewards[0].item), 0);
 }
 
 TEST(Leaderboard, TimeRunsOnceForAPlayerInManyLobbiesOrOnManyConnections) {
