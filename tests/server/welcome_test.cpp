@@ -7,6 +7,7 @@
 #include "common/auction_records.h"
 #include "common/messages/auctions.h"
 #include "common/messages/city.h"
+#include "common/messages/events.h"
 #include "common/messages/offers.h"
 #include "common/messages/shell.h"
 #include "common/messages/shops.h"
@@ -122,6 +123,18 @@ TEST(Welcome, AccountsMadeForAnHourPassNothingOnUntilTheyHavePlayedAWhile) {
     server.give(honest.id(), server::Currency::kCoins, 1);
     honest.send(kLobby, msg::kGiveTo, "Coins", main.id(), 1);
     EXPECT_EQ(main.record().coins, 101);
+
+    // Once their holds lift, all that the rest of the farm could give is what it was handed, which stays.
+    const auto held_out = server.holdings();
+    for (std::size_t other = 1; other < farm.size(); ++other) {
+        Bot& account = farm[other].bot;
+        account.send(kLobby, msg::kGiveTo, "Coins", main.id(), static_cast<std::int32_t>(account.record().coins));
+        for (const auto& [item, count] : server.realm().ledger.items(server::Account::of(account.id()))) {
+            account.send(kCity, trade("make", concat(item, ':', count)));
+            account.send(kLobby, msg::kAddToLottery, item, static_cast<std::int32_t>(count));
+        }
+    }
+    EXPECT_EQ(server.holdings(), held_out);
 }
 
 // Long after its hold, an account still passes on nothing of what the house handed it to start with, nor what it
@@ -289,6 +302,24 @@ TEST(Welcome, TheScratchCardsOfTheFirstHourAreKept) {
     const auto [later_paid, later_passable] = scratch();
     EXPECT_GT(later_paid, 0);
     EXPECT_EQ(later_passable, later_paid);
+}
+
+// Owning a pet that the house handed out wins the pet achievement with it: its coins are kept; with a pet of its own
+// the account may pass them on.
+TEST(Welcome, AnAchievementWonWithAWelcomeIsKept) {
+    TestServer server;
+    for (const bool handed : {true, false}) {
+        Bot ann(server);
+        ann.enterLobby();
+        server.transact([&] {
+            const server::Account house = handed ? server::Account::keptMint("gift codes") : server::Account::mint("x");
+            server.realm().ledger.move(house, server::Account::of(ann.id()), ItemCode("slime"), 1);
+        });
+        ann.send(kLobby, msg::kReportAchievement, "pet_o");
+        const server::Account vault = server::Account::of(ann.id());
+        EXPECT_EQ(server.realm().ledger.count(vault, server::Currency::kCoins), 200) << handed;
+        EXPECT_EQ(server.realm().ledger.passable(vault, server::Currency::kCoins), handed ? 0 : 200) << handed;
+    }
 }
 
 // The day runs from midnight UTC.

@@ -6,6 +6,7 @@
 
 #include "common/auction_records.h"
 #include "common/catalogue.h"
+#include "common/refusals.h"
 #include "common/tables.h"
 #include "platform/json.h"
 #include "support/scripted_game.h"
@@ -56,6 +57,26 @@ TEST(CoinGift, SendsOnceAndOnlyWhatIsWithinTheLimit) {
     EXPECT_THAT(game.takeSent(RoomType::kLobby), ElementsAre(Message::of("GiveTo", "Coins", "7", 50000)));
     game.advance(1480ms);
     game.tap("Give coins");
+}
+
+// The game shows the server's refusal in the server's own words, as it comes: here, of a welcome that stays at home.
+TEST(CoinGift, ShowsWhyTheServerRefusedIt) {
+    World world;
+    Player& ann = world.playerInLobby();
+    Bot& bob = world.botInLobby();
+    world.server.transact([&] {
+        world.realm().ledger.move(server::Account::keptMint("starter kit"), server::Account::of(ann.id()),
+                                  server::Currency::kCoins, 500);
+    });
+    ann.tap("Give coins");
+    world.advance(1s);
+    ann.type("Their player ID", bob.id());
+    ann.type("Amount", "100");
+    ann.tap("Give");
+    world.advance(2s);
+    EXPECT_EQ(ann.dismissAlert(), refusal::kKeptWithYou);
+    EXPECT_EQ(bob.record().coins, 0);
+    EXPECT_EQ(ann.coins(), 500);
 }
 
 TEST(Auction, SellsToTheBestBidderAndRefundsTheOther) {

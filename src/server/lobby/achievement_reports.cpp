@@ -14,6 +14,7 @@ namespace quorvale::server {
 namespace {
 
 constexpr std::size_t kDonatorReceivers = 100;
+constexpr std::string_view kHouse = "achievements";
 
 // Of a member of the mini-game room, where avatars move.
 struct Boost {
@@ -38,10 +39,21 @@ void AchievementReports::report(Member& member, const std::string& word) {
 
     const auto granted = realm_.transact([&] {
         realm_.players.update(player, [&](PlayerRecord& record) { record.achievements.emplace_back(achievement->id); });
-        realm_.ledger.move(realm_.rule<Welcome>().handout(player, "achievements"), Account::of(player),
-                           Currency::kCoins, achievement->coins);
+        const Account house = ownsOnlyKept(achievement->id, player) ? Account::keptMint(kHouse)
+                                                                    : realm_.rule<Welcome>().handout(player, kHouse);
+        realm_.ledger.move(house, Account::of(player), Currency::kCoins, achievement->coins);
     });
     if (granted) realm_.refresh(player);
+}
+
+// An achievement for owning something that the player was handed to start with is won with that, and so kept.
+bool AchievementReports::ownsOnlyKept(std::string_view id, const PlayerId& player) const {
+    const auto owning = std::ranges::find(kOwnerAchievements, id, &OwnerAchievement::id);
+    if (owning == kOwnerAchievements.end()) return false;
+    const Account vault = Account::of(player);
+    return std::ranges::none_of(realm_.ledger.items(vault), [&](const auto& held) {
+        return isIn(owning->list, held.first) && realm_.ledger.passable(vault, held.first) > 0;
+    });
 }
 
 // Nothing here can see the rounds of "tailhopchallenge", which are played in another game.

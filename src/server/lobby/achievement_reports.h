@@ -16,6 +16,7 @@ public:
 private:
     void report(Member& member, const std::string& word);
     bool isTrue(std::string_view id, const Member& member) const;
+    bool ownsOnlyKept(std::string_view id, const PlayerId& player) const;
 
     Realm& realm_;
 };
