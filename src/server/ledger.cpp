@@ -65,10 +65,12 @@ void Ledger::move(const Account& from, const Account& to, const Asset& asset, st
     if (count < 1) throw Refusal{"The amount must be at least 1."};
     if (!asset.currency_ && !findItem(asset.key_)) throw Refusal{"There is no such item."};
     const bool to_self = from.isPlayers() && to.isPlayers() && to.name_ == from.name_;
-    // Leaving more than is there is refused as that.
-    const std::int64_t kept_leaving = from.isPlayers() && count <= this->count(from, asset)
-                                          ? std::max<std::int64_t>(count - passable(from, asset), 0)
-                                          : std::int64_t{0};
+    std::int64_t kept_leaving = 0;
+    if (from.isPlayers()) {
+        const std::int64_t held = this->count(from, asset);
+        // Leaving more than is there is refused as that.
+        if (count <= held) kept_leaving = std::max<std::int64_t>(count - (held - kept(from, asset)), 0);
+    }
     if (kept_leaving > 0 && !to_self) {
         if (to.kind_ != Account::Kind::kMint) throw Refusal{refusal::kKeptWithYou};
         fromTheHouse().paid_with_kept.insert(from.name_);

@@ -25,8 +25,9 @@ std::string lengthText(std::int64_t minutes) {
 
 Welcome::Welcome(Realm& realm)
     : realm_(realm),
-      held_seconds_(static_cast<std::int64_t>(std::min<std::size_t>(realm.settings.new_account_hold_minutes, kWeek)) *
-                    kMinute),
+      held_seconds_(
+          static_cast<std::int64_t>(std::min<std::size_t>(realm.settings.new_account_hold_minutes, INT32_MAX)) *
+          kMinute),
       new_seconds_(std::max(held_seconds_, kFirstHourMinutes * kMinute)) {
     realm.rule<PlayTime>().counted.connect(*this, std::bind_front(&Welcome::played, this));
 }
@@ -40,10 +41,6 @@ void Welcome::give(const PlayerId& player) {
 std::int64_t Welcome::playedSeconds(const PlayerId& player) const {
     const auto held = realm_.store.get(kHeldTable, player);
     return held ? platform::integerField(*held, kPlayedKey).value_or(0) : new_seconds_;
-}
-
-bool Welcome::holds(const PlayerId& player) const {
-    return playedSeconds(player) < held_seconds_;
 }
 
 std::optional<std::string> Welcome::whyHeld(const PlayerId& player) const {

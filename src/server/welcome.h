@@ -24,9 +24,7 @@ public:
 
     // Only inside Realm::transact, for an account just made: its starter kit, and the hold.
     void give(const PlayerId& player);
-    // Whether the player may not pass anything on yet.
-    bool holds(const PlayerId& player) const;
-    // Why, fit to show them, with how long is left; nothing once they may.
+    // Why the player may not pass anything on yet, fit to show them, with how long is left; nothing once they may.
     std::optional<std::string> whyHeld(const PlayerId& player) const;
     // Whether the account is still in its first hour, or held.
     bool isNew(const PlayerId& player) const;

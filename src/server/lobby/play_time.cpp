@@ -88,7 +88,8 @@ void PlayTime::turnWeek() {
 void PlayTime::payRewards() {
     const auto rewards = ConfigRecord::parse(realm_.data("config")).leaderboard_rewards;
     const std::set<ItemCode> limited = soldInALimitedNumber(realm_.world());
-    const auto least = static_cast<std::int64_t>(std::min<std::size_t>(realm_.settings.play_time_prize_minutes, kWeek));
+    const auto least =
+        static_cast<std::int64_t>(std::min<std::size_t>(realm_.settings.play_time_prize_minutes, INT32_MAX));
     const auto best = bestPlayers(realm_, rewards.size(), [this](std::int64_t limit, std::int64_t offset) {
         return standingsOn(realm_.store.database(), standing::kPlayTime, limit, offset);
     });
