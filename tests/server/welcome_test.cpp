@@ -276,6 +276,20 @@ TEST(Welcome, WhatIsBoughtWithSomethingKeptIsKept) {
     EXPECT_EQ(ledger.kept(vault, Currency::kCoins), 10);
 }
 
+// The starter kit's green cash takes a newcomer to the premium lobby on their first day; the pass stays with them.
+TEST(Welcome, ANewcomerReachesThePremiumLobbyOnTheFirstDay) {
+    TestServer server{server::Settings{}};
+    const auto login = signUp(server, "Newcomer", "2001:db8:0:9::1");
+    ASSERT_TRUE(login);
+    Bot account = Bot::signedInAs(server, *login);
+    account.enterLobby();
+    EXPECT_FALSE(account.join(kLobby, "premonly"));
+    account.send(kLobby, msg::kExchange, "tradingpass");
+    ASSERT_EQ(account.count("tradingpass"), 1);
+    EXPECT_TRUE(account.join(kLobby, "premonly"));
+    EXPECT_EQ(server.realm().ledger.passable(server::Account::of(account.id()), ItemCode("tradingpass")), 0);
+}
+
 // The card of a new best in the account's first hour is kept, as the account's first run always earns one; a later
 // one is not.
 TEST(Welcome, TheScratchCardsOfTheFirstHourAreKept) {
