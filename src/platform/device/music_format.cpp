@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/device/file_bytes.h"
+
 namespace quorvale::platform {
 namespace {
 
@@ -51,22 +53,6 @@ std::size_t tagBytes(std::string_view file) {
 
 bool startsWithFrame(std::string_view file) {
     return file[0] == '\xFF' && (file[1] & 0xE0) == 0xE0 && file[1] != '\xFE';  // FF FE begins a UTF-16 text.
-}
-
-unsigned byteAt(std::string_view bytes, std::size_t at) {
-    return static_cast<unsigned char>(bytes[at]);
-}
-
-std::uint64_t bigEndian(std::string_view bytes, std::size_t at, int count) {
-    std::uint64_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | byteAt(bytes, at + i);
-    return value;
-}
-
-std::uint64_t littleEndian(std::string_view bytes, std::size_t at, int count) {
-    std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | byteAt(bytes, at + i);
-    return value;
 }
 
 // As far as the blocks reach.

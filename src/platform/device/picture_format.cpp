@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/device/file_bytes.h"
+
 namespace quorvale::platform {
 namespace {
 
@@ -38,16 +40,6 @@ constexpr unsigned kDecodedFrames[] = {0xC0, 0xC1, 0xC2, 0xC9, 0xCA};
 constexpr unsigned kProgressiveFrames[] = {0xC2, 0xCA};
 constexpr std::size_t kFrameBytes = 6;  // Precision, height, width, components.
 
-unsigned byteAt(std::string_view bytes, std::size_t at) {
-    return static_cast<unsigned char>(bytes[at]);
-}
-
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | byteAt(bytes, at + i);
-    return value;
-}
-
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -69,7 +61,7 @@ std::optional<PictureOutline> outlinePng(std::string_view file) {
     std::size_t row_bytes = 0;
     for (bool first = true;; first = false) {
         if (file.size() - at < kChunkFrameBytes) return std::nullopt;
-        const std::uint32_t length = bigEndian(file, at, 4);
+        const std::uint32_t length = bigEndian<std::uint32_t>(file, at, 4);
         if (length > file.size() - at - kChunkFrameBytes) return std::nullopt;
         const std::string_view type = file.substr(at + 4, 4);
         if (!std::ranges::all_of(type, isLetter) || first != (type == "IHDR")) return std::nullopt;
@@ -86,8 +78,8 @@ std::optional<PictureOutline> outlinePng(std::string_view file) {
             if (type != "tRNS") continue;
         } else if (type == "IHDR") {
             if (length != kHeaderBytes) return std::nullopt;
-            const std::uint32_t width = bigEndian(data, 0, 4);
-            const std::uint32_t height = bigEndian(data, 4, 4);
+            const std::uint32_t width = bigEndian<std::uint32_t>(data, 0, 4);
+            const std::uint32_t height = bigEndian<std::uint32_t>(data, 4, 4);
             if (!hasSides(width, height)) return std::nullopt;
             outline.width = static_cast<int>(width);
             outline.height = static_cast<int>(height);
@@ -145,7 +137,7 @@ std::optional<PictureOutline> outlineJpeg(std::string_view file) {
             (marker >= kFirstRestart && marker <= kLastRestart) || file.size() - at < 2) {
             return std::nullopt;
         }
-        const std::uint32_t length = bigEndian(file, at, 2);
+        const std::uint32_t length = bigEndian<std::uint32_t>(file, at, 2);
         if (length < 2 || length > file.size() - at) return std::nullopt;
         const std::string_view segment = file.substr(at + 2, length - 2);
         at += length;
@@ -153,8 +145,8 @@ std::optional<PictureOutline> outlineJpeg(std::string_view file) {
         if (marker >= kFirstFrame && marker <= kLastFrame && !isOneOf(marker, kNotFrames)) {
             if (frame != 0 || !isOneOf(marker, kDecodedFrames) || segment.size() < kFrameBytes) return std::nullopt;
             frame = marker;
-            const std::uint32_t height = bigEndian(segment, 1, 2);
-            const std::uint32_t width = bigEndian(segment, 3, 2);
+            const std::uint32_t height = bigEndian<std::uint32_t>(segment, 1, 2);
+            const std::uint32_t width = bigEndian<std::uint32_t>(segment, 3, 2);
             components = byteAt(segment, 5);
             if (!hasSides(width, height) || components == 0) return std::nullopt;
             outline.width = static_cast<int>(width);
