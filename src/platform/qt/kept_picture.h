@@ -17,6 +17,7 @@ public:
     KeptPicture(QImage image, bool may_pack);
 
     std::size_t bytes() const;
+    bool isPacked() const { return whole_.isNull(); }
     QImage image(bool mirrored) const;
 
 private:

@@ -52,7 +52,22 @@ void PictureCache::forget(std::uint64_t subject) {
     while (next != subjects_and_keys_.end() && next->first == subject) drop(by_key_.at((next++)->second));
 }
 
+QImage PictureCache::image(std::uint64_t key, const KeptPicture& picture, bool mirrored) {
+    if (!picture.isPacked()) return picture.image(mirrored);
+    Unpacked& unpacked = unpacked_[key];
+    if (unpacked.image.isNull() || unpacked.mirrored != mirrored) unpacked = {picture.image(mirrored), mirrored, true};
+    unpacked.is_drawn = true;
+    return unpacked.image;
+}
+
+void PictureCache::endFrame() {
+    for (auto one = unpacked_.begin(); one != unpacked_.end();) {
+        one = std::exchange(one->second.is_drawn, false) ? std::next(one) : unpacked_.erase(one);
+    }
+}
+
 void PictureCache::drop(std::list<Entry>::iterator entry) {
+    unpacked_.erase(entry->key);
     bytes_ -= costOf(entry->picture);
     subjects_and_keys_.erase({entry->subject, entry->key});
     by_key_.erase(entry->key);

@@ -28,6 +28,12 @@ public:
     const KeptPicture& keep(std::uint64_t subject, std::uint64_t key, std::uint64_t revision, KeptPicture picture);
     void forget(std::uint64_t subject);
 
+    // The image of a picture that `find` or `keep` gave for that key. A packed one is unpacked once for as long as it
+    // is drawn at each frame, as a figure holds a pose or a building stands in view.
+    QImage image(std::uint64_t key, const KeptPicture& picture, bool mirrored);
+    // Lets go of the unpacked images that were not drawn since the last frame ended.
+    void endFrame();
+
 private:
     struct Entry {
         std::uint64_t subject;
@@ -38,6 +44,12 @@ private:
 
     static constexpr std::size_t kLeastBudget = 32 << 20;
 
+    struct Unpacked {
+        QImage image;
+        bool mirrored;
+        bool is_drawn;
+    };
+
     void drop(std::list<Entry>::iterator entry);
 
     std::size_t budget_ = kLeastBudget;
@@ -45,6 +57,7 @@ private:
     std::list<Entry> by_use_;  // Latest first.
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> by_key_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> subjects_and_keys_;
+    std::unordered_map<std::uint64_t, Unpacked> unpacked_;
 };
 
 }  // namespace quorvale::platform

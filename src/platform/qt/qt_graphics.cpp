@@ -126,10 +126,13 @@ Rect QtSurface::update() {
     const Transform to_pixels = stretching(kCanvas, image_->size());
     const double pixel_side = 1 / std::min(to_pixels.a, to_pixels.d);
     damage = damage.grown(kFringePixels * pixel_side).intersected(kCanvas);
-    QtPainter painter(*image_, toQt(to_pixels.map(damage)).toAlignedRect() & image_->rect(), to_pixels,
-                      stage_.quality(), cacheOf(stage_));
-    painter.drawBox(kCanvas, {kBlack});
-    stage_.paint(painter, damage.grown((kFringePixels + 1) * pixel_side));
+    {
+        QtPainter painter(*image_, toQt(to_pixels.map(damage)).toAlignedRect() & image_->rect(), to_pixels,
+                          stage_.quality(), cacheOf(stage_));
+        painter.fillBehind(kBlack);
+        stage_.paint(painter, damage.grown((kFringePixels + 1) * pixel_side));
+    }
+    cacheOf(stage_).endFrame();
     return damage;
 }
 

@@ -95,6 +95,25 @@ QtPainter::QtPainter(QImage& target, const QRect& pixels, const Transform& to_pi
     painter_.setRenderHints(kSmooth);
 }
 
+QtPainter::~QtPainter() {
+    fillBackdrop();
+}
+
+void QtPainter::fillBehind(Color color) {
+    backdrop_ = toQt(color);
+    uncovered_ = states_.front().clip;
+}
+
+void QtPainter::fillBackdrop() {
+    if (!backdrop_) return;
+    painter_.resetTransform();
+    painter_.setClipRect(applied_clip_ = states_.front().clip);
+    painter_.setOpacity(1);
+    for (const QRect& rect : uncovered_) painter_.fillRect(rect, *backdrop_);
+    backdrop_.reset();
+    uncovered_ = {};
+}
+
 void QtPainter::push(const Transform& transform, double alpha) {
     State inner = state();
     inner.to_pixels = inner.to_pixels * transform;
@@ -125,7 +144,14 @@ Point QtPainter::pictureScale() {
     return base_scale_ * std::exp2(std::max(std::ceil(std::log2(relative / kFairStretch)), 0.0));
 }
 
-void QtPainter::prepare(const Transform& transform) {
+void QtPainter::prepare(const Transform& transform, const QRect& covered) {
+    if (backdrop_) {
+        if (covered.isEmpty() || state().alpha < 1) {
+            fillBackdrop();
+        } else if (uncovered_ -= covered & state().clip; uncovered_.isEmpty()) {
+            backdrop_.reset();
+        }
+    }
     if (applied_clip_ != state().clip) {
         painter_.resetTransform();
         painter_.setClipRect(applied_clip_ = state().clip);
@@ -195,14 +221,16 @@ bool QtPainter::drawCached(const Subject& subject, const Rasterise& rasterise) {
     }
 
     if (is_copy) {
-        prepare({});
         const Point at = to_pixels.map(Point{is_turned_round ? rect.right() : corner.x, corner.y});
+        const QPoint pixel(nearestPixel(at.x), nearestPixel(at.y));
+        const QImage image = cache_.image(key, *picture, is_turned_round);
+        prepare({}, image.format() == QImage::Format_RGB32 ? QRect(pixel, image.size()) : QRect());
         // Asked to smooth, Qt gives up its fast copy and hands even a small picture to a pool of threads.
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter_.drawImage(nearestPixel(at.x), nearestPixel(at.y), picture->image(is_turned_round));
+        painter_.drawImage(pixel, image);
         painter_.setRenderHints(kSmooth);
     } else {
-        drawResampled(picture->image(false), to_pixels * to_picture.inverted().value_or(Transform{}));
+        drawResampled(cache_.image(key, *picture, false), to_pixels * to_picture.inverted().value_or(Transform{}));
     }
     return true;
 }
@@ -225,11 +253,13 @@ void QtPainter::drawVector(const Subject& subject, const Paint& paint) {
 void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
     if (style.radius == 0 && style.outline_width == 0 && !style.fill_bottom && isUpright(state().to_pixels)) {
         if (!reaches(rect)) return;
-        prepare({});
         // As large as its picture would be: it keeps its size as it moves, and meets a neighbour in another layer.
         const Rect pixels = state().to_pixels.map(rect);
-        painter_.fillRect(nearestPixel(pixels.x), nearestPixel(pixels.y), static_cast<int>(wholePixels(pixels.width)),
-                          static_cast<int>(wholePixels(pixels.height)), toQt(style.fill));
+        const QRect area(nearestPixel(pixels.x), nearestPixel(pixels.y), static_cast<int>(wholePixels(pixels.width)),
+                         static_cast<int>(wholePixels(pixels.height)));
+        const QColor fill = toQt(style.fill);
+        prepare({}, fill.alpha() == 255 ? area : QRect());
+        painter_.fillRect(area, fill);
         return;
     }
     const double cap = std::max(style.radius, style.outline_width) + kCapSlack;

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -14,6 +16,10 @@ class QtPainter : public Painter {
 public:
     // Touches only `pixels` of the target.
     QtPainter(QImage& target, const QRect& pixels, const Transform& to_pixels, Quality quality, PictureCache& cache);
+    ~QtPainter() override;
+
+    // Gives every pixel that nothing opaque covers that colour, as if it had been painted first.
+    void fillBehind(Color color);
 
     void push(const Transform& transform, double alpha) override;
     void pop() override;
@@ -53,7 +59,9 @@ private:
     void drawBoxInBands(const Rect& rect, const BoxStyle& style, double cap);
     bool reaches(const Rect& rect);
     Point pictureScale();
-    void prepare(const Transform& transform);
+    // `covered` is what the drawing that follows paints over with opaque pixels, if it does.
+    void prepare(const Transform& transform, const QRect& covered = {});
+    void fillBackdrop();
     void drawInBands(const QImage& picture, const Transform& to_pixels);
     void drawResampled(const QImage& picture, const Transform& to_pixels);
 
@@ -69,6 +77,9 @@ private:
     Point base_scale_;
     QRect applied_clip_;
     std::vector<State> states_;
+    // Filled in only once something would show through, since a scene mostly hides it.
+    std::optional<QColor> backdrop_;
+    QRegion uncovered_;
 };
 
 }  // namespace quorvale::platform
