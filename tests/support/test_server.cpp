@@ -1,5 +1,6 @@
 #include "support/test_server.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "server/bundle.h"
@@ -116,6 +117,9 @@ void TestServer::start() {
     if (seed_) ++*seed_;
     if (!opened) throw std::runtime_error(opened.error().text);
     gateway_ = std::move(*opened);
+    // The server's work is timed by the test's own clock, so that a slower machine, or one under the sanitizers, is
+    // charged no more for the same requests. A test of the charging gives a clock of its own.
+    gateway_->timeWorkBy([this] { return std::chrono::nanoseconds(clock_.now()); });
 }
 
 void TestServer::restart() {
