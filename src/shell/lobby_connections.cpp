@@ -55,8 +55,10 @@ void LobbyConnections::join(RoomType type, Routes& routes, platform::Fields join
             platform::logWarning("a lobby's room can't be joined: ", room.error().text);
             const platform::Error error = room.error();
             backToRoomList();
-            // The list would only find the same.
-            if (error.kind == platform::Error::Kind::kUnreachable) hub_.shell().room_table.listingLost(error);
+            // The list would only find the same; once the world is back, the player goes on where they were going.
+            if (error.kind == platform::Error::Kind::kUnreachable) {
+                hub_.shell().room_table.listingLost(error, [this, key = hub_.net.room_joined] { joinRooms(key); });
+            }
             return;
         }
         room->onMessage(*this, [&routes](const platform::Message& message) { routes.dispatch(message); });

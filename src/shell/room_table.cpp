@@ -24,7 +24,7 @@ void RoomTable::open() {
     toggled.emit(true);
 }
 
-void RoomTable::listingLost(const platform::Error& error) {
+void RoomTable::listingLost(const platform::Error& error, std::function<void()> join_again) {
     using Loss = platform::Connection::Loss;
     const auto lost = [this](Loss loss) {
         hub_.noteLoss(loss);
@@ -36,13 +36,14 @@ void RoomTable::listingLost(const platform::Error& error) {
     }
     platform::logWarning("the world's server can't be reached, so it is started again: ", error.text);
     starting_world_ = true;
-    hub_.hooks.start_world(*this, [this, lost](const platform::Result<std::monostate>& started) {
+    hub_.hooks.start_world(*this, [this, lost, join_again](const platform::Result<std::monostate>& started) {
         starting_world_ = false;
         if (!started) {
             platform::logWarning("the world's server didn't start again: ", started.error().text);
             return lost(started.error().kind == platform::Error::Kind::kUnreachable ? Loss::kServerSilent
                                                                                     : Loss::kSocketLost);
         }
+        if (join_again) return join_again();
         if (panel_) panel_->listRooms();
     });
 }

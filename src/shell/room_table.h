@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/app_root.h"
 
 namespace quorvale {
@@ -15,9 +17,9 @@ public:
     void close();
 
     // The listing, or a join, found the server gone or silent. On a world of this machine its server is started again,
-    // as the game's start does, and the list asks again; elsewhere, or if that fails, the final screen says what
-    // happened.
-    void listingLost(const platform::Error& error);
+    // as the game's start does, and the list asks again, or the join is tried again if one is given; elsewhere, or if
+    // that fails, the final screen says what happened.
+    void listingLost(const platform::Error& error, std::function<void()> join_again = {});
     void listed() { world_started_ = false; }
 
     Signal<bool> toggled;

@@ -256,12 +256,12 @@ TEST(RoomList, StartsALostServerOfThisMachineAgainOrEndsOnTheFinalScreen) {
         Server world;
         bool silent;  // It holds the requests unanswered.
         const char* tapped;
-        const char* says;  // Nothing: the rows, with their Join buttons.
+        const char* says;  // Nothing: the rows, with their Join buttons, or the lobby that was joined.
     } cases[] = {
         {Server::kElsewhere, false, "refresh rooms", "Connection lost"},
         {Server::kElsewhere, true, "Join", "Connection lost"},
         {Server::kHereAndStarts, false, "refresh rooms", nullptr},
-        {Server::kHereAndStarts, false, "Join", nullptr},
+        {Server::kHereAndStarts, false, "Join", nullptr},  // And goes on into the lobby.
         {Server::kHereAndWontStart, false, "Join", "Server stopped"},
         {Server::kHereAndHung, true, "refresh rooms", "Server not answering"},
     };
@@ -304,6 +304,10 @@ TEST(RoomList, StartsALostServerOfThisMachineAgainOrEndsOnTheFinalScreen) {
         if (one.says) {
             EXPECT_EQ(game.hub.screen(), Screen::kLostConnection);
             EXPECT_TRUE(game.has(one.says)) << game.shownText();
+        } else if (one.tapped == std::string_view("Join")) {
+            EXPECT_EQ(game.hub.screen(), Screen::kMain);
+            EXPECT_TRUE(game.hub.net.lobby_connection.connected());
+            EXPECT_EQ(game.hub.net.room_joined, "dealer");
         } else {
             EXPECT_EQ(game.hub.screen(), Screen::kMain);
             EXPECT_TRUE(game.has("Join")) << game.shownText();
