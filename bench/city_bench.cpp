@@ -38,12 +38,17 @@ MEASURE(CityFrames) {
     constexpr std::array<Tile, 6> kTour{{{11, 16}, {33, 16}, {27, 38}, {42, 45}, {13, 45}, {1, 16}}};
     CityVisit game;
     platform::RandomSource& random = game.stage().random;
+    const CityMapBox& map = cityMap(game);
+    // They set out from where the own player stands, so that every one of them is in sight from the first frame.
+    const Tile start = map.ownAvatar().tile();
     for (std::int32_t id = 2; id <= kWalkers; ++id) {
-        game.meet({.id = id, .name = platform::concat("Walker ", id), .look = {randomOutfit(random), id % 10 + 1}});
+        game.meet({.id = id,
+                   .name = platform::concat("Walker ", id),
+                   .tile = start,
+                   .look = {randomOutfit(random), id % 10 + 1}});
     }
     for (const Tile stop : kTour) game.walk(CityVisit::kOwnId, stop);
 
-    const CityMapBox& map = cityMap(game);
     const auto near = [&](int coordinate) { return std::max(0, coordinate + static_cast<int>(random.real(-6, 6))); };
     // Held to the lobby's budget: a city frame has its ground, its buildings and as many avatars to draw.
     const auto frames = FrameTimer(game.stage()).timeOverBareBlits(kFrames, [&] {

@@ -72,7 +72,7 @@ void CityMapView::showMap(const CityMapRecord& record, bool is_interior, std::st
     CityMap map = buildMap(record, lobby_key);
     graph_ = std::move(map.graph);
     ground_.removeChildren();
-    Scenery& scenery = ground_.add<Scenery>(groundPlanOf(record, is_interior));
+    Scenery& scenery = ground_.add<Scenery>(groundPlanOf(record, is_interior), Scenery::Detail::kFull, theme::kWell);
     ground_.add<Surround>(scenery.bounds(), record).placeBelow(scenery);
 
     for (Node* object : std::exchange(objects_, {})) object->remove();

@@ -107,16 +107,20 @@ bool isFine(const Piece& piece) {
 // The same chunk of the same plan is one picture, however often it stands on the map.
 class Chunk : public Node {
 public:
-    Chunk(Stage& stage, std::string_view plan_name, Rect area, std::shared_ptr<const std::vector<Piece>> pieces)
+    Chunk(Stage& stage, std::string_view plan_name, Rect area, std::shared_ptr<const std::vector<Piece>> pieces,
+          std::optional<Color> backing)
         : Node(stage),
           layer_{.key = platform::Hash().add(plan_name, area.x, area.y).value(), .bounds = area},
-          pieces_(std::move(pieces)) {}
+          pieces_(std::move(pieces)),
+          backing_(backing) {}
 
 protected:
     Rect contentBounds() const override { return layer_.bounds; }
 
     void paint(platform::Painter& painter) const override {
         painter.drawLayer(layer_, [this](platform::Painter& picture) {
+            // The picture reaches a little past the area, to whole pixels.
+            if (backing_) picture.drawBox(layer_.bounds.grown(kOverlap + 1), {*backing_});
             for (const Piece& piece : *pieces_) paintPiece(picture, piece, layer_.bounds);
         });
     }
@@ -124,11 +128,12 @@ protected:
 private:
     platform::Layer layer_;
     std::shared_ptr<const std::vector<Piece>> pieces_;
+    std::optional<Color> backing_;
 };
 
 }  // namespace
 
-Scenery::Scenery(Stage& stage, std::string_view plan_name, Detail detail) : Node(stage) {
+Scenery::Scenery(Stage& stage, std::string_view plan_name, Detail detail, std::optional<Color> backing) : Node(stage) {
     const std::string name = platform::concat(plan_name, detail == Detail::kSketch ? " sketch" : "");
     setName(name);
     const auto text = platform::asset(platform::concat("city/", plan_name, ".json"));
@@ -141,13 +146,13 @@ Scenery::Scenery(Stage& stage, std::string_view plan_name, Detail detail) : Node
     for (const Json& piece : plan.at("pieces")) pieces->push_back(readPiece(piece, bounds_));
     if (detail == Detail::kSketch) {
         std::erase_if(*pieces, isFine);
-        add<Chunk>(name, bounds_, pieces);
+        add<Chunk>(name, bounds_, pieces, backing);
         return;
     }
     for (int row = 0; row * kChunkSize < bounds_.height; ++row) {
         for (int column = 0; column * kChunkSize < bounds_.width; ++column) {
             const Rect square{bounds_.x + column * kChunkSize, bounds_.y + row * kChunkSize, kChunkSize, kChunkSize};
-            add<Chunk>(name, square.grown(kOverlap).intersected(bounds_), pieces);
+            add<Chunk>(name, square.grown(kOverlap).intersected(bounds_), pieces, backing);
         }
     }
 }

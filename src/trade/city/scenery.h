@@ -23,8 +23,10 @@ public:
     // A sketch is for seeing from afar: only the large pieces, as one picture.
     enum class Detail { kFull, kSketch };
 
-    // A name that has no plan shows nothing.
-    Scenery(Stage& stage, std::string_view plan_name, Detail detail = Detail::kFull);
+    // A name that has no plan shows nothing. A backing fills each chunk first, also where the plan shows nothing, so
+    // that a ground which lies over that colour is opaque to its very edge, and is copied rather than blended.
+    Scenery(Stage& stage, std::string_view plan_name, Detail detail = Detail::kFull,
+            std::optional<Color> backing = std::nullopt);
 
     void setHalo(std::optional<platform::Glow> halo);
 

@@ -176,6 +176,13 @@ TEST(CityWalk, ShowsTheWellAroundAnInteriorThatTheViewSeesPast) {
         EXPECT_EQ(game.stage().colorAt(beyond), theme::kWell) << beyond.x << ',' << beyond.y;
     }
     EXPECT_TRUE(seen_past);
+
+    // And within the drawing's bounds, where the room's rounded corner leaves its plan empty.
+    game.walkTo({0, 4});
+    const platform::Rect room = game.find("interior_1").sceneBounds();
+    const Point corner = Point{room.x, room.bottom()} + Point{2, -2};
+    ASSERT_TRUE(kCanvas.contains(corner));
+    EXPECT_EQ(game.stage().colorAt(corner), theme::kWell);
 }
 
 TEST(CityPlayers, AreShownOnlyInTheOwnPlaceButCountedEverywhere) {
