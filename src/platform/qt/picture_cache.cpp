@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t kBookkeepingBytes = 256;
 constexpr std::size_t kWindowfulsKept = 7;
 constexpr double kLargestShare = 0.6;
+// What the unpacked images may take besides.
+constexpr double kUnpackedShare = 0.5;
 
 std::size_t costOf(const KeptPicture& picture) {
     return picture.bytes() + kBookkeepingBytes;
@@ -55,19 +57,35 @@ void PictureCache::forget(std::uint64_t subject) {
 QImage PictureCache::image(std::uint64_t key, const KeptPicture& picture, bool mirrored) {
     if (!picture.isPacked()) return picture.image(mirrored);
     Unpacked& unpacked = unpacked_[key];
-    if (unpacked.image.isNull() || unpacked.mirrored != mirrored) unpacked = {picture.image(mirrored), mirrored, true};
-    unpacked.is_drawn = true;
-    return unpacked.image;
+    QImage& image = unpacked.images[mirrored ? 1 : 0];
+    if (image.isNull()) {
+        image = picture.image(mirrored);
+        unpacked_bytes_ += image.sizeInBytes();
+    }
+    unpacked.drawn_at[mirrored ? 1 : 0] = frame_;
+    return image;
 }
 
 void PictureCache::endFrame() {
+    const std::uint64_t most_age = unpacked_bytes_ > budget_ * kUnpackedShare ? 0 : kFramesUnpacked;
     for (auto one = unpacked_.begin(); one != unpacked_.end();) {
-        one = std::exchange(one->second.is_drawn, false) ? std::next(one) : unpacked_.erase(one);
+        Unpacked& unpacked = one->second;
+        for (std::size_t side = 0; side < unpacked.images.size(); ++side) {
+            if (frame_ - unpacked.drawn_at[side] <= most_age) continue;
+            unpacked_bytes_ -= unpacked.images[side].sizeInBytes();
+            unpacked.images[side] = {};
+        }
+        const bool is_empty = unpacked.images[0].isNull() && unpacked.images[1].isNull();
+        one = is_empty ? unpacked_.erase(one) : std::next(one);
     }
+    ++frame_;
 }
 
 void PictureCache::drop(std::list<Entry>::iterator entry) {
-    unpacked_.erase(entry->key);
+    if (const auto unpacked = unpacked_.find(entry->key); unpacked != unpacked_.end()) {
+        for (const QImage& image : unpacked->second.images) unpacked_bytes_ -= image.sizeInBytes();
+        unpacked_.erase(unpacked);
+    }
     bytes_ -= costOf(entry->picture);
     subjects_and_keys_.erase({entry->subject, entry->key});
     by_key_.erase(entry->key);

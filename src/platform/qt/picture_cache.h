@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -28,10 +29,11 @@ public:
     const KeptPicture& keep(std::uint64_t subject, std::uint64_t key, std::uint64_t revision, KeptPicture picture);
     void forget(std::uint64_t subject);
 
-    // The image of a picture that `find` or `keep` gave for that key. A packed one is unpacked once for as long as it
-    // is drawn at each frame, as a figure holds a pose or a building stands in view.
+    // The image of a picture that `find` or `keep` gave for that key. A packed one is unpacked once each way round for
+    // as long as it is drawn every few frames: while figures in the same shoes face both ways or run through the phases
+    // of a run, or a building stands in view.
     QImage image(std::uint64_t key, const KeptPicture& picture, bool mirrored);
-    // Lets go of the unpacked images that were not drawn since the last frame ended.
+    // Lets go of the unpacked images that were not drawn for a few frames, or, once they are too many, since the last.
     void endFrame();
 
 private:
@@ -44,10 +46,12 @@ private:
 
     static constexpr std::size_t kLeastBudget = 32 << 20;
 
+    // A run has ten phases, each of which shows every tenth frame.
+    static constexpr std::uint64_t kFramesUnpacked = 12;
+
     struct Unpacked {
-        QImage image;
-        bool mirrored;
-        bool is_drawn;
+        std::array<QImage, 2> images;  // As kept, and turned round.
+        std::array<std::uint64_t, 2> drawn_at{};
     };
 
     void drop(std::list<Entry>::iterator entry);
@@ -58,6 +62,8 @@ private:
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> by_key_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> subjects_and_keys_;
     std::unordered_map<std::uint64_t, Unpacked> unpacked_;
+    std::size_t unpacked_bytes_ = 0;  // Beyond the budget of kept pictures.
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace quorvale::platform
