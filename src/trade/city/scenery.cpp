@@ -110,7 +110,8 @@ public:
     Chunk(Stage& stage, std::string_view plan_name, Rect area, std::shared_ptr<const std::vector<Piece>> pieces,
           std::optional<Color> backing)
         : Node(stage),
-          layer_{.key = platform::Hash().add(plan_name, area.x, area.y).value(), .bounds = area},
+          layer_{.key = platform::Hash().add(plan_name, area.x, area.y, backing.value_or(platform::kClear)).value(),
+                 .bounds = area},
           pieces_(std::move(pieces)),
           backing_(backing) {}
 
